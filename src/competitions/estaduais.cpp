@@ -1,0 +1,7 @@
+#include "competitions/estaduais.h"
+
+namespace q12 {
+
+void marcaestaduaishumanos() {}
+
+}  // namespace q12
