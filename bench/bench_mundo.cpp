@@ -1,0 +1,56 @@
+// Scanning the club database and loading the whole default world: what a
+// player waits for between "Iniciar Jogo" and the first day.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/aleatorio.h"
+#include "data/arquivos.h"
+#include "data/estado.h"
+#include "data/mundo.h"
+#include "editor/gerarmundo.h"
+
+namespace {
+
+const std::string& pastamundo() {
+    static std::string p = [] {
+        auto d = std::filesystem::temp_directory_path() / "q12bench-mundo";
+        q12::gerarmundo(d.string(), 2012);
+        return d.string();
+    }();
+    return p;
+}
+
+void carregatudo() {
+    q12::novacarreira();
+    q12::varrecabecalhos();
+    q12::selecionapaises(q12::paisesoferecidos(), 2);
+    auto& e = q12::carreira().estado;
+    e.copamundo = e.eurocopa = e.copaamerica = 1;
+    e.estadual = 1;
+    q12::carregamundo();
+}
+
+void BM_VarreduraECarga(benchmark::State& st) {
+    q12::poepastajogo(pastamundo());
+    q12::semeiafixo(7);
+    for (auto _ : st) {
+        carregatudo();
+        benchmark::DoNotOptimize(q12::carreira().jogadores.data());
+    }
+    st.counters["clubes"] = static_cast<double>(q12::carreira().clubes.size());
+    st.counters["jogadores"] = static_cast<double>(q12::carreira().jogadores.size() - 1);
+}
+BENCHMARK(BM_VarreduraECarga)->Unit(benchmark::kMillisecond);
+
+void BM_Varredura(benchmark::State& st) {
+    q12::poepastajogo(pastamundo());
+    for (auto _ : st) {
+        q12::varrecabecalhos();
+        benchmark::DoNotOptimize(q12::varredura().cabecalhos.data());
+    }
+}
+BENCHMARK(BM_Varredura)->Unit(benchmark::kMillisecond);
+
+}  // namespace

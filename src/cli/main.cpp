@@ -1,0 +1,48 @@
+// quadrela-cli: the game without a screen, for tests, benchmarks and power users.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/comandos.h"
+#include "data/estado.h"
+
+namespace {
+
+void uso() {
+    std::printf("Quadrela 2012 - linha de comando\n\nUso: quadrela-cli COMANDO [opções]\n\nComandos:\n");
+    auto cs = q12::cli::comandos();
+    std::sort(cs.begin(), cs.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
+    for (const auto& c : cs) std::printf("  %-12s %s\n", c.nome.c_str(), c.uso.c_str());
+    std::printf("\nOpções comuns: --semente N (resultado reproduzível), --pasta DIR (pasta do jogo;\n"
+                "por padrão a pasta do executável)\n");
+}
+
+std::string pastadoexecutavel() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return p.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "ajuda") {
+        uso();
+        return argc < 2 ? 2 : 0;
+    }
+    q12::poepastajogo(pastadoexecutavel());
+    const std::string nome = argv[1];
+    q12::cli::Args args(argv + 2, argv + argc);
+    for (const auto& c : q12::cli::comandos()) {
+        if (c.nome != nome) continue;
+        if (!q12::cli::opcoescomuns(args)) return 2;
+        return c.funcao(args);
+    }
+    std::fprintf(stderr, "Comando desconhecido: %s\n\n", nome.c_str());
+    uso();
+    return 2;
+}

@@ -1,0 +1,39 @@
+// Helpers shared by every part of the game: money and number texts, picture
+// paths, country look-ups and squad counts.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "data/registros.h"
+
+namespace q12 {
+
+// Money in whole units as words: 1 500 000 -> "1 milhão 500 mil". Wider values
+// saturate at the 32-bit range instead of overflowing.
+std::string textodinheiro(int64_t valor);
+// "# ### ### ##0": 1200000 -> "1 200 000".
+std::string formatonumero(int64_t valor);
+// Crest picture of a club or national team; empty when the file is missing.
+std::string caminhoescudo(int clube);
+// Shirt picture (kit 1..3); empty when missing.
+std::string caminhocamisa(int clube, int uniforme);
+int indicepais(int codigo);
+int contaclubespais(int codigo);
+// Recounts njogadores and nposicao, then refreshes the available-player count.
+void contaposicoes(int clube);
+// The same for clubs [0, n) in one pass over the players.
+void contaposicoestodos(int n);
+int derivafuncao(int jogador);
+int derivafuncao(const jogador_& j);
+// Captain and set-piece taker as chosen when the world is built.
+void escolhecapitaobatedor(int clube);
+
+// The line-up code refreshes a club's available-player count; it installs
+// itself here so the world tables need not know the match code.
+using AtualizaDisponiveis = void (*)(int clube);
+void poeatualizadisponiveis(AtualizaDisponiveis f);
+
+// A goalkeeper famous for his free kicks: the first test of the taker choice.
+inline constexpr const char* kGoleiroBatedor = "Valdir Cobrador";
+
+}  // namespace q12

@@ -1,0 +1,62 @@
+#include "data/estado.h"
+
+#include <memory>
+
+namespace q12 {
+
+namespace {
+std::unique_ptr<Carreira>& instancia() {
+    static std::unique_ptr<Carreira> c = std::make_unique<Carreira>();
+    return c;
+}
+std::string& pasta() {
+    static std::string p = ".";
+    return p;
+}
+}  // namespace
+
+Carreira& carreira() { return *instancia(); }
+void novacarreira() { instancia() = std::make_unique<Carreira>(); }
+
+const std::array<std::array<const char*, 4>, 14>& cidadessede() {
+    static const std::array<std::array<const char*, 4>, 14> t = {{
+        {"São Paulo", "Rio de Janeiro", "Belo Horizonte", "Porto Alegre"},
+        {"Santiago", "Vinã del Mar", "Valparaíso", "Concepción"},
+        {"Montevidéu", "Salto", "Las Piedras", "Maldonado"},
+        {"Assunción", "Ciudad del Este", "San Lorenzo", "Lambare"},
+        {"La Paz", "Santa Cruz", "Sucre", "Potosí"},
+        {"Bogotá", "Cali", "Medellin", "Barranquilla"},
+        {"Buenos Aires", "Córdoba", "Mar del Plata", "Rosário"},
+        {"Varsóvia", "Poznán", "Gdansk", "Wroclaw"},
+        {"Paris", "Marseille", "Lyon", "Bordeaux"},
+        {"Ancara", "Istambul", "Esmirna", "Bursa"},
+        {"Berlim", "Munique", "Nuremberg", "Frankfurt"},
+        {"Madrid", "Sevilha", "Barcelona", "Gijón"},
+        {"Kiev", "Carcóvia", "Lviv", "Donestk"},
+        {"Roma", "Milão", "Nápoles", "Turim"},
+    }};
+    return t;
+}
+
+std::vector<std::string>& nomesarbitros() {
+    static std::vector<std::string> v;
+    return v;
+}
+std::vector<std::string>& textosmensagens() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+const std::string& pastajogo() { return pasta(); }
+void poepastajogo(std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    pasta() = p.empty() ? "." : std::move(p);
+}
+std::string caminhojogo(std::string_view relativo) {
+    std::string r = pasta();
+    r += '/';
+    r += relativo;
+    return r;
+}
+
+}  // namespace q12

@@ -1,0 +1,208 @@
+// The career: one process-wide game state read and written in place by every
+// part of the game. Tests install a fresh one with novacarreira().
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/competicoes.h"
+#include "data/registros.h"
+
+namespace q12 {
+
+constexpr int kMaxHumanos = 6;
+constexpr int32_t kVersaoEstado = 12;
+
+// 5 352 bytes, saved byte for byte.
+struct estado_ {
+    int32_t r0;                    // 0
+    int32_t versao;                // 4
+    int32_t clubeatual;            // 8
+    int32_t r12;                   // 12
+    int32_t tecnicoevento;         // 16
+    int32_t humanos[kMaxHumanos];  // 20
+    int32_t nclubes;               // 44
+    int32_t nextras;               // 48
+    int32_t contadorselecoes;      // 52: national-team counter
+    int32_t r56;                   // 56
+    int32_t rodadaliga;            // 60
+    int32_t turnoliga;             // 64
+    uint8_t r68[52];               // 68
+    int32_t tipodia;               // 120
+    str_<50> nomejogo;             // 124
+    uint8_t r175;                  // 175
+    int32_t temporada;             // 176
+    int32_t pais;                  // 180
+    int32_t opvelocidade;          // 184
+    int32_t opnhvelocidade;        // 188
+    int32_t opsalvar;              // 192
+    uint8_t opvertrocatecnicos;    // 196
+    uint8_t opintervalo;           // 197
+    uint8_t op_verpenalty;         // 198
+    uint8_t opcornalista;          // 199
+    uint8_t opsom;                 // 200
+    uint8_t opnegrito;             // 201
+    uint8_t opescalacao;           // 202
+    uint8_t r203;                  // 203
+    int32_t opemails;              // 204
+    cor_ cor[5];                   // 208: cor0..cor4
+    int32_t r228;                  // 228
+    int32_t opver41;               // 232
+    int32_t opver42;               // 236
+    int32_t opver61;               // 240
+    int32_t opver62;               // 244
+    uint8_t opcontrato;            // 248
+    uint8_t copa;                  // 249
+    uint8_t r250[2];               // 250
+    int32_t etapacopa;             // 252
+    int32_t copa256;               // 256: national cup bookkeeping, 1 at world creation
+    int32_t jogocopa;              // 260
+    str_<30> nomecopa;             // 264
+    uint8_t r295;                  // 295
+    int32_t nhumanos;              // 296
+    int32_t clubeshumanos[kMaxHumanos];  // 300
+    int32_t formato;               // 324: 4 = divisions of 10, 2 = divisions of 20
+    int32_t diaatual;              // 328
+    uint8_t estadual;              // 332
+    uint8_t inter1;                // 333
+    uint8_t inter2;                // 334
+    uint8_t r335[4];               // 335
+    uint8_t copamundo;             // 339
+    uint8_t eurocopa;              // 340
+    uint8_t copaamerica;           // 341
+    uint8_t r342[2];               // 342
+    int32_t turnoestadual;         // 344
+    int32_t etapaestadual;         // 348
+    int32_t r352;                  // 352
+    int32_t turnointer1;           // 356
+    int32_t etapainter1;           // 360
+    int32_t jogointer1;            // 364
+    int32_t turnointer2;           // 368
+    int32_t etapainter2;           // 372
+    int32_t jogointer2;            // 376
+    int32_t etapamundial;          // 380
+    uint8_t r384[3776];            // 384
+    uint8_t tabelasinter[532];     // 4160: continental group tables
+    uint8_t tabelasselecoes[320];  // 4692: national-team tournament tables
+    uint8_t convocacao[188];       // 5012: national-team selection and invitations
+    uint8_t r5200;                 // 5200
+    str_<25> nometecnico;          // 5201
+    str_<25> nomeclube;            // 5227
+    uint8_t r5253[3];              // 5253
+    uint8_t posdia[8];             // 5256: post-day and season-end bookkeeping
+    uint8_t selecoes5264[4];       // 5264: national-team bookkeeping
+    uint8_t diajogo[80];           // 5268: match-day and hub bookkeeping
+    uint8_t seried;                // 5348
+    uint8_t r5349[3];              // 5349
+};
+static_assert(sizeof(estado_) == 5352);
+static_assert(offsetof(estado_, versao) == 4);
+static_assert(offsetof(estado_, clubeatual) == 8);
+static_assert(offsetof(estado_, tecnicoevento) == 16);
+static_assert(offsetof(estado_, humanos) == 20);
+static_assert(offsetof(estado_, nclubes) == 44);
+static_assert(offsetof(estado_, nextras) == 48);
+static_assert(offsetof(estado_, rodadaliga) == 60);
+static_assert(offsetof(estado_, turnoliga) == 64);
+static_assert(offsetof(estado_, tipodia) == 120);
+static_assert(offsetof(estado_, nomejogo) == 124);
+static_assert(offsetof(estado_, temporada) == 176);
+static_assert(offsetof(estado_, pais) == 180);
+static_assert(offsetof(estado_, opvelocidade) == 184);
+static_assert(offsetof(estado_, opnhvelocidade) == 188);
+static_assert(offsetof(estado_, opsalvar) == 192);
+static_assert(offsetof(estado_, opvertrocatecnicos) == 196);
+static_assert(offsetof(estado_, opescalacao) == 202);
+static_assert(offsetof(estado_, opemails) == 204);
+static_assert(offsetof(estado_, cor) == 208);
+static_assert(offsetof(estado_, opver41) == 232);
+static_assert(offsetof(estado_, opver62) == 244);
+static_assert(offsetof(estado_, opcontrato) == 248);
+static_assert(offsetof(estado_, copa) == 249);
+static_assert(offsetof(estado_, etapacopa) == 252);
+static_assert(offsetof(estado_, copa256) == 256);
+static_assert(offsetof(estado_, jogocopa) == 260);
+static_assert(offsetof(estado_, nomecopa) == 264);
+static_assert(offsetof(estado_, nhumanos) == 296);
+static_assert(offsetof(estado_, clubeshumanos) == 300);
+static_assert(offsetof(estado_, formato) == 324);
+static_assert(offsetof(estado_, diaatual) == 328);
+static_assert(offsetof(estado_, estadual) == 332);
+static_assert(offsetof(estado_, inter1) == 333);
+static_assert(offsetof(estado_, inter2) == 334);
+static_assert(offsetof(estado_, copamundo) == 339);
+static_assert(offsetof(estado_, eurocopa) == 340);
+static_assert(offsetof(estado_, copaamerica) == 341);
+static_assert(offsetof(estado_, turnoestadual) == 344);
+static_assert(offsetof(estado_, etapaestadual) == 348);
+static_assert(offsetof(estado_, turnointer1) == 356);
+static_assert(offsetof(estado_, jogointer2) == 376);
+static_assert(offsetof(estado_, etapamundial) == 380);
+static_assert(offsetof(estado_, tabelasinter) == 4160);
+static_assert(offsetof(estado_, tabelasselecoes) == 4692);
+static_assert(offsetof(estado_, convocacao) == 5012);
+static_assert(offsetof(estado_, r5200) == 5200);
+static_assert(offsetof(estado_, nometecnico) == 5201);
+static_assert(offsetof(estado_, nomeclube) == 5227);
+static_assert(offsetof(estado_, posdia) == 5256);
+static_assert(offsetof(estado_, selecoes5264) == 5264);
+static_assert(offsetof(estado_, diajogo) == 5268);
+static_assert(offsetof(estado_, seried) == 5348);
+
+// A human slot chosen at new-game time, before the world exists.
+struct humanonovo_ {
+    std::string nome;       // Windows-1252
+    int32_t nacionalidade = 29;
+    int32_t clube = -1;     // club index in clubes
+};
+
+struct Carreira {
+    // World tables.
+    std::vector<clube_> clubes;
+    std::vector<jogador_> jogadores;   // entry 0 is the dummy
+    std::vector<tecnico_> tecnicos;
+    std::vector<selecao_> selecoes;
+    std::vector<pais_> paises;
+    std::vector<std::string> arquivos; // per club: file name with extension
+    std::vector<financas_> financas;   // per club
+    estado_ estado{};
+
+    // Ticket prices by division 0..4, copied at world creation.
+    int32_t precosdivisao[5][4]{};
+
+    // Choices of the new-game setup that world loading reads.
+    bool fantasia = false;                // custom-championship mode
+    std::vector<humanonovo_> humanosnovos; // one per human slot, in turn order
+
+    // The season: calendar (rebuilt after a load), fixtures and the
+    // competition registry. Read calendar days through dia(k), k = 1..366.
+    std::array<data_, kDiasCalendario> calendario{};
+    std::vector<jogo_> tabela;
+    std::vector<competicao_> competicoes;
+    std::array<estadual_, 27> estaduais{};
+    data_& dia(int k) { return calendario[static_cast<size_t>(k < 1 ? 0 : k > kDiasCalendario ? kDiasCalendario - 1 : k - 1)]; }
+
+    // Values kept only while the program runs.
+    int32_t proximohumano = 0;
+    int32_t diasemsalvar = 0;
+    bool primeirohub = false;
+    tdata hoje = 0;  // current calendar date; the calendar sets it
+};
+
+Carreira& carreira();
+// Replaces the career with an empty one (program start, tests).
+void novacarreira();
+
+// Fixed tables set up at program start.
+const std::array<std::array<const char*, 4>, 14>& cidadessede();  // UTF-8
+// Referee names and inbox texts are filled by their own features.
+std::vector<std::string>& nomesarbitros();
+std::vector<std::string>& textosmensagens();
+
+// The game folder (teams/, img/, sons/, sav/, quadrela.ini); no trailing '/'.
+const std::string& pastajogo();
+void poepastajogo(std::string pasta);
+std::string caminhojogo(std::string_view relativo);  // pastajogo() + "/" + relativo
+
+}  // namespace q12

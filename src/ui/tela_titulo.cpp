@@ -1,0 +1,100 @@
+#include "ui/tela_titulo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "data/aleatorio.h"
+#include "data/estado.h"
+
+namespace q12::ui {
+
+namespace {
+QPushButton* botaomenu(const QString& texto, QWidget* pai) {
+    auto* b = new QPushButton(texto, pai);
+    b->setMinimumSize(260, 52);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(
+        "QPushButton { font-size: 20px; font-weight: bold; color: white;"
+        " background-color: rgba(10, 60, 20, 210); border: 2px solid rgba(255,255,255,160);"
+        " border-radius: 10px; padding: 8px 24px; }"
+        "QPushButton:hover { background-color: rgba(30, 110, 40, 230); }"
+        "QPushButton:disabled { color: rgba(255,255,255,110); background-color: rgba(40,40,40,170);"
+        " border-color: rgba(255,255,255,60); }");
+    return b;
+}
+}  // namespace
+
+void preparainicio() {
+    semeiarelogio();
+    carreira().estado.seried = 0;
+    // Sounds are registered by the match-day sound player when it exists;
+    // host cities are a constant table, referee names and inbox texts are
+    // filled by their own features.
+    (void)cidadessede();
+}
+
+TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {
+    setWindowTitle("Quadrela 2012");
+    setFixedSize(1024, 768);
+    const QString caminho = QString::fromStdString(caminhojogo("img/f01.jpg"));
+    if (QFile::exists(caminho)) fundo_.load(caminho);
+
+    auto* titulo = new QLabel("Quadrela 2012", this);
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet("font-size: 56px; font-weight: bold; color: white;"
+                          " background-color: rgba(0,0,0,90); border-radius: 14px; padding: 10px 30px;");
+
+    novo_ = botaomenu("Novo Jogo", this);
+    carregar_ = botaomenu("Carregar Jogo", this);
+    editor_ = botaomenu("Editor Equipes", this);
+    // Their screens arrive with the saved-game and editor features.
+    carregar_->setEnabled(false);
+    editor_->setEnabled(false);
+    novo_->setEnabled(false);
+
+    carregando_ = new QLabel("carregando...", this);
+    carregando_->setAlignment(Qt::AlignCenter);
+    carregando_->setStyleSheet("font-size: 16px; color: white; background-color: rgba(0,0,0,120); padding: 4px 12px;");
+    carregando_->hide();
+
+    auto* col = new QVBoxLayout(this);
+    col->addStretch(2);
+    col->addWidget(titulo, 0, Qt::AlignHCenter);
+    col->addSpacing(50);
+    col->addWidget(novo_, 0, Qt::AlignHCenter);
+    col->addSpacing(12);
+    col->addWidget(carregar_, 0, Qt::AlignHCenter);
+    col->addSpacing(12);
+    col->addWidget(editor_, 0, Qt::AlignHCenter);
+    col->addSpacing(20);
+    col->addWidget(carregando_, 0, Qt::AlignHCenter);
+    col->addStretch(3);
+
+    connect(novo_, &QPushButton::clicked, this, &TelaTitulo::novoJogo);
+}
+
+void TelaTitulo::novoJogo() {
+    carregando_->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    // The new-game setup opens here once it exists.
+    QApplication::restoreOverrideCursor();
+    carregando_->hide();
+}
+
+void TelaTitulo::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!fundo_.isNull()) {
+        p.drawPixmap(rect(), fundo_);
+        return;
+    }
+    // Without the picture: a pitch-green gradient, never a blank window.
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(20, 90, 40));
+    g.setColorAt(1, QColor(5, 40, 15));
+    p.fillRect(rect(), g);
+}
+
+}  // namespace q12::ui

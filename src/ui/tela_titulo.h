@@ -1,0 +1,37 @@
+// The title screen: the three ways into the game.
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace q12::ui {
+
+class TelaTitulo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TelaTitulo(QWidget* pai = nullptr);
+
+    QPushButton* botaoNovoJogo() const { return novo_; }
+    QPushButton* botaoCarregar() const { return carregar_; }
+    QPushButton* botaoEditor() const { return editor_; }
+    QLabel* rotuloCarregando() const { return carregando_; }
+    bool temFundo() const { return !fundo_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private slots:
+    void novoJogo();
+
+private:
+    QPixmap fundo_;
+    QPushButton* novo_;
+    QPushButton* carregar_;
+    QPushButton* editor_;
+    QLabel* carregando_;
+};
+
+// Start-up before the title menu: seeds, sounds, fixed tables.
+void preparainicio();
+
+}  // namespace q12::ui
