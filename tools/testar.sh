@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: once
+# normally (game, tools, widget tests, benchmarks built) and once with
+# AddressSanitizer and UndefinedBehaviorSanitizer on the core and the CLI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/dependencias.sh
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+ctest --test-dir build --output-on-failure -j2
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRELA_SANITIZE=ON \
+      -DQUADRELA_UI=OFF -DQUADRELA_BENCH=OFF -DQUADRELA_GAMEDATA=OFF
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j2
+
+# The build must not change tracked files.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git diff --exit-code --stat
+fi
