@@ -1,0 +1,151 @@
+// "partida": one match between two clubs of the default world, headless.
+#include "cli/cmd_partida.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/comandos.h"
+#include "data/aleatorio.h"
+#include "data/arquivos.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "data/mundo.h"
+#include "match/escalacao.h"
+#include "match/motor.h"
+
+namespace q12::cli {
+
+namespace {
+std::string minusculas(std::string s) {
+    for (auto& c : s) c = minuscula1252(c);
+    return s;
+}
+std::string semextensao(const std::string& s) {
+    const auto p = s.rfind('.');
+    return p == std::string::npos ? s : s.substr(0, p);
+}
+}  // namespace
+
+bool carregamundopartida() {
+    varrecabecalhos();
+    if (!varredura().pastaexiste || varredura().arquivos.empty()) {
+        std::fprintf(stderr, "Nenhum arquivo de time em %s (gere com 'quadrela-cli gerar-mundo')\n",
+                     caminhojogo("teams").c_str());
+        return false;
+    }
+    novacarreira();
+    selecionapaises(paisesoferecidos(), 2);
+    std::string erro;
+    if (!carregamundo({}, &erro)) {
+        std::fprintf(stderr, "Erro ao carregar o mundo: %s\n", erro.c_str());
+        return false;
+    }
+    // Nobody plays the CLI's matches by hand.
+    for (auto& c : carreira().clubes) c.humano = 0;
+    return true;
+}
+
+int achaclube(const std::string& nome) {
+    const auto& c = carreira();
+    const std::string alvo = minusculas(utf8_para_cp1252(nome));
+    for (size_t i = 0; i < c.clubes.size(); ++i)
+        if (minusculas(c.clubes[i].nome.str()) == alvo) return static_cast<int>(i);
+    for (size_t i = 0; i < c.arquivos.size() && i < c.clubes.size(); ++i)
+        if (minusculas(c.arquivos[i]) == alvo || minusculas(semextensao(c.arquivos[i])) == alvo)
+            return static_cast<int>(i);
+    std::fprintf(stderr, "Clube não encontrado: %s\n", nome.c_str());
+    return -1;
+}
+
+int minutopasso(int passo) {
+    if (passo <= 1) return 1;
+    if (passo <= kPassoIntervalo) return static_cast<int>(arredonda(passo / 2.0));
+    return std::max(1, static_cast<int>(arredonda((passo - kPassoIntervalo) / 2.0)));
+}
+int tempopasso(int passo) { return passo <= kPassoIntervalo ? 1 : 2; }
+
+namespace {
+
+std::string nomejogador(int p) {
+    const auto& js = carreira().jogadores;
+    if (p <= 0 || static_cast<size_t>(p) >= js.size()) return "?";
+    return utf8(js[static_cast<size_t>(p)].nome.str());
+}
+
+std::string textolance(const lance_& l) {
+    const std::string clube = utf8(carreira().clubes[static_cast<size_t>(l.clube)].nome.str());
+    std::string t;
+    switch (l.tipo) {
+        case kLanceGol: t = "Gol: " + nomejogador(l.jogador); break;
+        case kLanceGolContra: t = "Gol: " + nomejogador(l.jogador) + " (contra)"; break;
+        case kLanceGolFalta: t = "Gol: " + nomejogador(l.jogador) + " (de falta)"; break;
+        case kLanceGolPenalti: t = "Gol: " + nomejogador(l.jogador) + " (de penalti)"; break;
+        case kLancePenaltiPerdido: t = nomejogador(l.jogador) + " (perdeu penalti)"; break;
+        case kLanceCartao:
+            t = std::string(l.valor == kAmarelo ? "Cartão amarelo: " : l.valor == kVermelho ? "Cartão vermelho: "
+                                                                                              : "Segundo amarelo: ") +
+                nomejogador(l.jogador);
+            break;
+        case kLanceContusao: t = "Contusão: " + nomejogador(l.jogador); break;
+        case kLanceSubstituicao:
+        case kLanceSubstituicaoContusao:
+            t = "Substituição: (" + nomejogador(l.jogador) + ") " + nomejogador(l.valor);
+            break;
+        default: t = "Lance " + std::to_string(l.tipo); break;
+    }
+    return t + " [" + clube + "]";
+}
+
+int partida(const Args& a) {
+    const auto pos = posicionais(a, {"--semente", "--pasta"});
+    if (pos.size() != 2) {
+        std::fprintf(stderr, "Uso: quadrela-cli partida CLUBE_A CLUBE_B [--semente N] [--lances]\n");
+        return 2;
+    }
+    if (!carregamundopartida()) return 1;
+    const int ca = achaclube(pos[0]), cb = achaclube(pos[1]);
+    if (ca < 0 || cb < 0) return 1;
+    if (ca == cb) {
+        std::fprintf(stderr, "Escolha dois clubes diferentes\n");
+        return 2;
+    }
+    limpadiajogo();
+    diajogo().tipo = kLiga;
+    monta_escalacao(ca);
+    monta_escalacao(cb);
+    prepara_dia(kLiga, false);
+    prepara_partida(1, ca, cb);
+    joga_partida(1);
+
+    const auto& m = diajogo().jogos[1];
+    const auto& cls = carreira().clubes;
+    const std::string nm = utf8(cls[static_cast<size_t>(ca)].nome.str());
+    const std::string nv = utf8(cls[static_cast<size_t>(cb)].nome.str());
+    std::printf("%s %d x %d %s\n", nm.c_str(), m.gols[0], m.gols[1], nv.c_str());
+    if (temopcao(a, "--lances")) {
+        for (const auto& l : diajogo().lances)
+            std::printf("  %2d' %dº %s\n", minutopasso(l.passo), tempopasso(l.passo), textolance(l).c_str());
+    }
+    std::printf("\n%-22s %8s %8s\n", "Estatística", "Mandante", "Visitante");
+    auto linha = [](const char* nome, const int32_t v[2]) { std::printf("%-22s %8d %8d\n", nome, v[0], v[1]); };
+    const int total = m.posse[0] + m.posse[1];
+    std::printf("%-22s %7d%% %7d%%\n", "Posse de bola", total ? m.posse[0] * 100 / total : 0,
+                total ? m.posse[1] * 100 / total : 0);
+    linha("Finalizações", m.finalizacoes);
+    linha("Passes certos", m.passes);
+    linha("Passes errados", m.passeserrados);
+    linha("Roubadas de bola", m.roubadas);
+    linha("Faltas", m.faltas);
+    linha("Pênaltis", m.penaltis);
+    linha("Cartões amarelos", m.amarelos);
+    linha("Expulsões", m.vermelhos);
+    linha("Contusões", m.contusoes);
+    std::printf("Último passo: %d\n", m.passofinal);
+    return 0;
+}
+
+}  // namespace
+
+REGISTRA_COMANDO("partida", "CLUBE_A CLUBE_B [--lances] joga uma partida entre dois clubes do mundo padrão", partida);
+
+}  // namespace q12::cli

@@ -1,0 +1,47 @@
+// Every human decision taken inside the game's rules goes through this
+// interface, so the rules never open a window. The Qt game installs its own
+// implementation; the command line and the tests keep the automatic one,
+// which decides as the computer would.
+#pragma once
+#include <string>
+
+namespace q12 {
+
+struct Penalti {
+    int batedor = -1;   // player index, -1 = no kick
+    int resultado = 0;  // 1 scored, 2 or more missed, 0 no kick
+};
+
+class Decisoes {
+public:
+    virtual ~Decisoes() = default;
+    // The in-match tactics screen for one side of a match (half time, a red
+    // card, or at the manager's request). Changes go straight into the day.
+    virtual void taticas(int jogo, int lado) = 0;
+    // A player of side `lado` got hurt: the replacement from the bench, or
+    // -1 for none. The engine has already taken him off.
+    virtual int substitutocontusao(int jogo, int lado, int contundido) = 0;
+    // A penalty in play for side `lado`; `humanobate` tells whether the human
+    // takes it (else the human keeps goal).
+    virtual Penalti penalti(int jogo, int lado, bool humanobate) = 0;
+    virtual bool pergunta(const std::string& texto) = 0;  // UTF-8
+    virtual void mensagem(const std::string& texto) = 0;  // UTF-8
+};
+
+// The computer's choices; messages are dropped and questions answered yes.
+class DecisoesAutomaticas : public Decisoes {
+public:
+    void taticas(int jogo, int lado) override;
+    int substitutocontusao(int jogo, int lado, int contundido) override;
+    Penalti penalti(int jogo, int lado, bool humanobate) override;
+    bool pergunta(const std::string& texto) override;
+    void mensagem(const std::string& texto) override;
+};
+
+// The current implementation; the automatic one until another is installed.
+Decisoes& decisoes();
+// Installs `d` (not owned; nullptr restores the automatic one) and returns
+// the previous one.
+Decisoes* poedecisoes(Decisoes* d);
+
+}  // namespace q12

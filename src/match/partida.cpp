@@ -1,0 +1,31 @@
+#include "match/partida.h"
+
+namespace q12 {
+
+DiaJogo& diajogo() {
+    static DiaJogo d;
+    return d;
+}
+
+void limpajogos() {
+    auto& d = diajogo();
+    d.jogos.fill(jogodia_{});
+    d.njogos = 0;
+    d.lances.clear();
+    d.golsprevistos.clear();
+    d.advertidos.clear();
+}
+
+void limpadiajogo() {
+    auto& d = diajogo();
+    limpajogos();
+    d.escalacoes.clear();
+    d.donos.clear();
+}
+
+std::vector<escalacaosalva_>& escalacoessalvas() {
+    static std::vector<escalacaosalva_> v;
+    return v;
+}
+
+}  // namespace q12
