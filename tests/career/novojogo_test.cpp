@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "career/criacao.h"
+#include "career/extras.h"
+#include "career/novojogo.h"
+#include "career/mundinho.h"
+#include "comum/fixture.h"
+#include "competitions/calendario.h"
+#include "data/aleatorio.h"
+#include "data/arquivos.h"
+#include "data/enums.h"
+#include "data/estado.h"
+
+namespace q12 {
+namespace {
+
+class NovoJogo : public teste::Fixture {
+protected:
+    void SetUp() override {
+        teste::Fixture::SetUp();
+        std::filesystem::create_directories(caminhojogo("teams"));
+    }
+    OpcoesNovoJogo real(std::vector<int> paises, int formato) {
+        OpcoesNovoJogo o;
+        o.paises = std::move(paises);
+        o.formato = formato;
+        return o;
+    }
+    std::vector<int> divisoesde(int indice) {
+        std::vector<int> n(5, 0);
+        const auto& c = carreira();
+        for (int j = 0; j < c.estado.nclubes; ++j)
+            if (indicepais_(c.clubes[static_cast<size_t>(j)].pais) == indice) n[static_cast<size_t>(c.clubes[static_cast<size_t>(j)].divisao)]++;
+        return n;
+    }
+    static int indicepais_(int codigo) {
+        const auto& p = carreira().paises;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (p[i].pais == codigo) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST(Divisoes, NumeroPorClubesEFormato) {
+    struct Caso { int n, formato; bool fantasia; int esperado; };
+    const Caso casos[] = {
+        {41, 2, false, 1}, {42, 2, false, 2}, {61, 2, false, 2}, {62, 2, false, 3}, {82, 2, false, 4},
+        {31, 4, false, 2}, {32, 4, false, 3}, {42, 4, false, 4}, {22, 4, false, 2}, {22, 2, false, 1},
+        // The custom championship with divisions of 20 has at most two.
+        {100, 2, true, 2}, {500, 4, true, 4},
+        // Never more divisions than the clubs fill.
+        {19, 4, false, 1}, {15, 2, false, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(numerodivisoes(c.n, c.formato, c.fantasia), c.esperado) << c.n << " " << c.formato;
+}
+
+TEST_F(NovoJogo, DivisoesDosCasosDeBorda) {
+    struct Caso { int nclubes, formato; std::vector<int> porDivisao; };  // index 0 = no division
+    const Caso casos[] = {
+        {41, 2, {21, 20, 0, 0, 0}},
+        {31, 4, {11, 10, 10, 0, 0}},
+        {32, 4, {2, 10, 10, 10, 0}},
+        {90, 2, {10, 20, 20, 20, 20}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nclubes);
+        std::filesystem::remove_all(caminhojogo("teams"));
+        std::filesystem::create_directories(caminhojogo("teams"));
+        novacarreira();
+        teste::criaclubes(kBrasil, caso.nclubes, [](int i) { return 5 + i % 20; });
+        varrecabecalhos();
+        ASSERT_EQ(iniciajogo(real({kBrasil}, caso.formato)), "");
+        EXPECT_EQ(divisoesde(0), caso.porDivisao);
+        const pais_& p = carreira().paises[0];
+        // Divisions and the table order start alike, sorted by level.
+        for (int d = 0; d < p.ndivisoes; ++d)
+            for (int s = 0; s < (caso.formato == 2 ? 20 : 10); ++s) {
+                EXPECT_EQ(p.divisoes[d][s], p.classificacao[d][s]);
+                ASSERT_GE(p.divisoes[d][s], 0);
+                if (s > 0)
+                    EXPECT_GE(carreira().clubes[static_cast<size_t>(p.divisoes[d][s - 1])].nivel,
+                              carreira().clubes[static_cast<size_t>(p.divisoes[d][s])].nivel);
+            }
+    }
+}
+
+TEST_F(NovoJogo, EmpateDeNivelDecididoPeloSorteio) {
+    teste::criaclubes(kBrasil, 30, [](int) { return 10; });
+    varrecabecalhos();
+    std::set<int32_t> primeiros;
+    for (uint64_t semente = 1; semente <= 8; ++semente) {
+        semeiafixo(semente);
+        ASSERT_EQ(iniciajogo(real({kBrasil}, 4)), "");
+        primeiros.insert(carreira().paises[0].divisoes[0][0]);
+    }
+    EXPECT_GT(primeiros.size(), 1u);
+}
+
+TEST_F(NovoJogo, RecusasEPaisPrincipalSempreJogado) {
+    teste::criaclubes(kBrasil, 25);
+    teste::criaclubes(11, 25);
+    teste::criaclubes(3, 10);  // too few to be offered
+    varrecabecalhos();
+    EXPECT_EQ(iniciajogo(real({}, 4)), kMsgSemLiga);
+    EXPECT_NE(iniciajogo(real({3}, 4)), "");
+    // Only Argentina marked: the main country Brasil still plays, in grid order.
+    ASSERT_EQ(iniciajogo(real({11}, 4)), "");
+    ASSERT_EQ(carreira().paises.size(), 2u);
+    EXPECT_EQ(carreira().paises[0].pais, 11);
+    EXPECT_EQ(carreira().paises[1].pais, kBrasil);
+    EXPECT_EQ(carreira().estado.nclubes, 50);
+    EXPECT_EQ(carreira().estado.nomecopa.str(), "Copa do Brasil");
+    // A foreign main country hides the state championships.
+    OpcoesNovoJogo o = real({11}, 4);
+    o.pais = 11;
+    o.estadual = true;
+    o.inter1 = false;
+    ASSERT_EQ(iniciajogo(o), "");
+    EXPECT_EQ(carreira().estado.estadual, 0);
+    EXPECT_EQ(carreira().estado.inter2, 0);  // the second needs the first
+    EXPECT_EQ(carreira().estado.nomecopa.str(), "Copa Argentina");
+}
+
+TEST_F(NovoJogo, DoisHumanosNaoDividemUmTime) {
+    teste::criaclubes(kBrasil, 25);
+    varrecabecalhos();
+    OpcoesNovoJogo o = real({kBrasil}, 4);
+    o.nhumanos = 2;
+    ASSERT_EQ(iniciajogo(o), "");
+    preparaescolhatimes();
+    const auto& e = carreira().estado;
+    EXPECT_EQ(e.clubeshumanos[0], -1);
+    ASSERT_EQ(escolhetime(0, 3, "Ana", 11), "");
+    EXPECT_EQ(escolhetime(1, 3, "Bia", 29), kMsgTimeHumano);
+    ASSERT_EQ(escolhetime(1, 4, "Bia", 29), "");
+    // The first pass survives the second: the tables are reset only once.
+    EXPECT_EQ(e.clubeshumanos[0], 3);
+    EXPECT_EQ(e.clubeshumanos[1], 4);
+    EXPECT_EQ(carreira().humanosnovos[0].nome, "Ana");
+    EXPECT_EQ(carreira().humanosnovos[0].nacionalidade, 11);
+    EXPECT_EQ(e.clubeatual, 4);
+    EXPECT_EQ(carreira().paises[0].humano, 1);
+    EXPECT_NE(escolhetime(1, 5, "", 29), "");
+}
+
+TEST_F(NovoJogo, PersonalizadoComDuasDivisoesDeVinte) {
+    teste::criaclubes(kBrasil, 30, [](int i) { return 1 + i % 25; });
+    teste::criaclubes(3, 30, [](int i) { return 1 + i % 25; });
+    teste::criaclubes(11, 30, [](int i) { return 1 + i % 25; });
+    varrecabecalhos();
+    OpcoesNovoJogo o;
+    o.fantasia = true;
+    o.formato = 2;
+    o.paises = {kBrasil};
+    EXPECT_NE(iniciajogo(o), "");  // 30 clubs are not enough
+    o.paises = {kBrasil, 3, 11};
+    ASSERT_EQ(iniciajogo(o), "");
+    const auto& c = carreira();
+    ASSERT_EQ(c.paises.size(), 1u);
+    EXPECT_EQ(c.paises[0].pais, kPersonalizado);
+    EXPECT_EQ(c.paises[0].ndivisoes, 2);
+    EXPECT_EQ(c.estado.nclubes, 90);
+    EXPECT_EQ(divisoesde(0), (std::vector<int>{50, 20, 20, 0, 0}));
+    EXPECT_EQ(c.estado.inter1 + c.estado.estadual + c.estado.copamundo, 0);
+    EXPECT_EQ(c.estado.nomecopa.str(), "Copa Internacional");
+}
+
+TEST_F(NovoJogo, QuartaDivisaoDosEstaduais) {
+    teste::criaclubes(kBrasil, 120, [](int i) { return 25 - i / 5; });
+    varrecabecalhos();
+    OpcoesNovoJogo o = real({kBrasil}, 2);
+    o.estadual = true;
+    ASSERT_EQ(iniciajogo(o), "");
+    Carreira& c = carreira();
+    ASSERT_EQ(c.paises[0].ndivisoes, 4);
+    std::vector<int32_t> quarta(std::begin(c.paises[0].divisoes[3]), std::end(c.paises[0].divisoes[3]));
+    // The state groups: every club outside the first three divisions plays one.
+    int n = 0;
+    for (int j = 0; j < c.estado.nclubes; ++j) {
+        clube_& cl = c.clubes[static_cast<size_t>(j)];
+        if (cl.divisao == 4 || cl.divisao == 0) cl.grupoestadual = 1 + (n++ % 4);
+        cl.estado = 25;
+    }
+    c.estaduais[25].ativo = 1;
+    c.estaduais[25].ngrupos = 4;
+    preparaescolhatimes();
+    EXPECT_EQ(c.estado.seried, 1);
+    for (int32_t j : quarta) EXPECT_EQ(c.clubes[static_cast<size_t>(j)].divisao, 0);
+    for (int s = 0; s < 20; ++s) {
+        EXPECT_EQ(c.paises[0].divisoes[3][s], -1);
+        EXPECT_EQ(c.paises[0].classificacao[3][s], -1);
+    }
+    EXPECT_EQ(clubesregionais().size(), 60u);
+    EXPECT_EQ(clubesdadivisao(0, 0).size(), 60u);
+}
+
+TEST_F(NovoJogo, ClubesExtrasComCotas) {
+    teste::criaclubes(kBrasil, 25);
+    teste::criaclubes(11, 20, [](int i) { return 1 + i; });  // 2nd of the list: 12 places
+    teste::criaclubes(195, 5);                                // 3rd: all 5
+    teste::criaclubes(44, 15);                                // last: 10
+    varrecabecalhos();
+    ASSERT_EQ(iniciajogo(real({kBrasil}, 4)), "");
+    const int nclubes = carreira().estado.nclubes;
+    adicionaclubesextras();
+    const auto& c = carreira();
+    EXPECT_EQ(c.estado.nextras, 27);
+    ASSERT_EQ(static_cast<int>(c.clubes.size()), nclubes + 27);
+    EXPECT_EQ(c.arquivos.size(), c.clubes.size());
+    // Argentina's strongest first, then Uruguai, then Chipre.
+    EXPECT_EQ(c.clubes[static_cast<size_t>(nclubes)].pais, 11);
+    EXPECT_EQ(c.clubes[static_cast<size_t>(nclubes)].nome.str(), "C11_19");
+    EXPECT_EQ(c.clubes[static_cast<size_t>(nclubes + 11)].nome.str(), "C11_8");
+    EXPECT_EQ(c.clubes[static_cast<size_t>(nclubes + 12)].pais, 195);
+    EXPECT_EQ(c.clubes.back().pais, 44);
+    EXPECT_EQ(paisesextras().front(), kBrasil);
+}
+
+class CriacaoMundo : public NovoJogo {};
+
+TEST_F(CriacaoMundo, CopaPrimeiroSemPrimeiraRodadaVaiParaALiga) {
+    teste::criaclubes(kBrasil, 25);
+    teste::criaclubes(11, 30);
+    varrecabecalhos();
+    OpcoesNovoJogo o = real({kBrasil}, 4);  // two divisions of 10: no first cup round
+    o.copamundo = o.eurocopa = o.copaamerica = false;
+    ASSERT_EQ(iniciajogo(o), "");
+    preparaescolhatimes();
+    ASSERT_EQ(escolhetime(0, 0, "Ana", 29), "");
+    std::vector<int> passos;
+    auto r = criamundo([&](int p) { passos.push_back(p); });
+    ASSERT_TRUE(r.ok) << r.erro;
+    const Carreira& c = carreira();
+    // The cup day comes first, but nobody plays it: the first league day after it.
+    const int diacopa = primeirodiadotipo(kCopa);
+    ASSERT_GT(diacopa, 0);
+    EXPECT_LT(diacopa, primeirodiadotipo(kLiga));
+    EXPECT_EQ(c.estado.diaatual, primeirodiadotipo(kLiga));
+    EXPECT_EQ(c.estado.tipodia, kLiga);
+    EXPECT_EQ(carreira().dia(c.estado.diaatual).tipo, kLiga);
+    EXPECT_EQ(c.estado.etapacopa, 2);
+    EXPECT_EQ(r.tela, PrimeiraTela::hub);
+    EXPECT_EQ(c.hoje, carreira().dia(c.estado.diaatual).data);
+    // The extra foreign clubs were added once.
+    EXPECT_EQ(c.estado.nextras, 12);
+    EXPECT_EQ(static_cast<int>(c.clubes.size()), c.estado.nclubes + 12);
+    // Fixtures: league 2 x 9 rounds x 2 divisions x 5; cup from round 2.
+    EXPECT_EQ(c.tabela.size(), 180u + 30u);
+    EXPECT_EQ(c.competicoes.size(), 1u + 2u + 1u + 3u + 2u + 2u);
+    // Progress values in their order.
+    EXPECT_EQ(passos.front(), 10);
+    EXPECT_EQ(passos.back(), 100);
+    EXPECT_TRUE(std::is_sorted(passos.begin(), passos.end()));
+    // Contracts end 10 to 39 weeks from the first competition day.
+    for (size_t i = 1; i < c.jogadores.size(); ++i) {
+        const double semanas = (c.jogadores[i].fimcontrato - carreira().dia(diacopa).data) / 7;
+        EXPECT_GE(semanas, 10);
+        EXPECT_LE(semanas, 39);
+    }
+    EXPECT_EQ(c.estado.versao, 12);
+    EXPECT_TRUE(c.primeirohub);
+    EXPECT_EQ(c.tecnicos[0].humano, 1);
+}
+
+TEST_F(CriacaoMundo, ArquivoSumidoDaClubeVazioSemQuebrar) {
+    teste::criaclubes(kBrasil, 25);
+    varrecabecalhos();
+    OpcoesNovoJogo o = real({kBrasil}, 2);
+    ASSERT_EQ(iniciajogo(o), "");
+    preparaescolhatimes();
+    ASSERT_EQ(escolhetime(0, 1, "Ana", 29), "");
+    std::filesystem::remove(caminhojogo("teams/" + carreira().arquivos[0]));
+    auto r = criamundo();
+    ASSERT_TRUE(r.ok) << r.erro;
+    EXPECT_EQ(carreira().clubes[0].njogadores, 0);
+    EXPECT_EQ(carreira().estado.tipodia, kLiga);
+    EXPECT_EQ(carreira().tabela.size(), 380u + 30u);
+}
+
+}  // namespace
+}  // namespace q12
