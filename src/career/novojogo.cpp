@@ -239,6 +239,15 @@ bool timehumano(int clube) {
     return clube >= 0 && clube < static_cast<int>(cl.size()) && cl[static_cast<size_t>(clube)].humano;
 }
 
+bool timeoferecido(int clube) {
+    const Carreira& c = carreira();
+    if (clube < 0 || clube >= c.estado.nclubes) return false;
+    if (c.clubes[static_cast<size_t>(clube)].divisao > 0) return true;
+    if (!c.estado.seried) return false;
+    const auto r = clubesregionais();
+    return std::find(r.begin(), r.end(), clube) != r.end();
+}
+
 std::string escolhetime(int n, int clube, const std::string& nome, int nacionalidade) {
     Carreira& c = carreira();
     estado_& e = c.estado;
@@ -246,6 +255,7 @@ std::string escolhetime(int n, int clube, const std::string& nome, int nacionali
     if (clube < 0 || clube >= e.nclubes) return "Time inválido";
     if (nome.empty()) return "Digite o seu nome";
     if (timehumano(clube)) return kMsgTimeHumano;
+    if (!timeoferecido(clube)) return "Este time não está em nenhuma divisão";
     clube_& cl = c.clubes[static_cast<size_t>(clube)];
     cl.humano = 1;
     e.clubeshumanos[n] = clube;

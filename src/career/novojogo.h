@@ -47,6 +47,8 @@ void preparaescolhatimes();
 // One human's pass (n = 0-based turn). "" or the refusal.
 std::string escolhetime(int n, int clube, const std::string& nome1252, int nacionalidade);
 bool timehumano(int clube);
+// A club the choice screen lists: in a division, or in the regional list.
+bool timeoferecido(int clube);
 
 // Clubs offered in a division (1..4) of a played country, sorted by name;
 // divisao 0 gives the "Divisão regional" list of the fourth-division mode.

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "career/mundinho.h"
+#include "comum/fixture.h"
+
+namespace q12 {
+namespace {
+
+class CliNovo : public teste::Fixture {
+protected:
+    void SetUp() override {
+        teste::Fixture::SetUp();
+        std::filesystem::create_directories(caminhojogo("teams"));
+        teste::criaclubes(29, 45, [](int i) { return 1 + i % 25; });
+        teste::criaclubes(11, 25);
+    }
+    int roda(const std::string& args, std::string* saida) {
+        return teste::executa(std::string(QUADRELA_CLI) + " " + args + " --pasta " + pasta() + " --semente 3", saida);
+    }
+};
+
+TEST_F(CliNovo, CriaCarreiraEMostraPrimeiroDia) {
+    std::string s;
+    ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --copa --tecnico Ana:C29_7", &s), 0) << s;
+    EXPECT_NE(s.find("Temporada 2012 - primeiro dia: 25/03/2012"), std::string::npos) << s;
+    EXPECT_NE(s.find("Brasil - 2 divisões"), std::string::npos) << s;
+    EXPECT_NE(s.find("Argentina - 1 divisões"), std::string::npos) << s;
+    EXPECT_NE(s.find("Camp. Brasileiro                         760"), std::string::npos) << s;
+    EXPECT_NE(s.find("Copa do Brasil                           62"), std::string::npos) << s;
+    EXPECT_NE(s.find("Copa da Argentina                        30"), std::string::npos) << s;
+    // Same seed, same career.
+    std::string s2;
+    ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --copa --tecnico Ana:C29_7", &s2), 0);
+    EXPECT_EQ(s, s2);
+}
+
+TEST_F(CliNovo, RecusasComMensagem) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"novo --paises 3", "País não disponível: 3"},
+        {"novo --paises xx", "País desconhecido: 'xx'"},
+        {"novo --tecnico Ana:Nenhum", "Clube desconhecido: 'Nenhum'"},
+        {"novo --tecnico Ana:C29_24 --tecnico Bia:c29_24", "Este time já é de um treinador humano"},
+        {"novo --sulamericana", "A Copa Sul-Americana só é jogada com a Libertadores"},
+        {"novo --paises 11 --estaduais", "Os estaduais só existem com o Brasil"},
+        {"novo --formato 15", "Formato inválido"},
+        {"novo --fantasia --paises 11", "Selecione pelo menos 42 clubes"},
+    };
+    for (auto [args, msg] : casos) {
+        std::string s;
+        EXPECT_NE(roda(args, &s), 0) << args;
+        EXPECT_NE(s.find(msg), std::string::npos) << args << ": " << s;
+    }
+}
+
+TEST_F(CliNovo, CalendarioDaTemporada) {
+    std::string s;
+    ASSERT_EQ(roda("calendario --formato 20 --copa --libertadores --temporada 3", &s), 0) << s;
+    EXPECT_NE(s.find("Calendário de 2014"), std::string::npos);
+    EXPECT_NE(s.find(" 82  23/03/2014 dom     1  Campeonato Nacional"), std::string::npos) << s;
+    EXPECT_NE(s.find("(reservado)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace q12
