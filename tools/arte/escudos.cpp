@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 #include "arte.h"
 
@@ -222,13 +223,16 @@ QImage pintaescudo(const QString& nome, const Cores& c, int reputacao, uint64_t 
     const QString txt = iniciais(nome);
     const QPointF centro(50, padrao == 7 ? 62 : 57);
     QColor fundoletra = a, corletra = b;
+    if (padrao == 2 && !disco) std::swap(fundoletra, corletra);  // the letters sit on the band
     if (disco) {
         const double raio = emblema == 3 ? 27 : 24;
         p.setPen(QPen(b, 3));
         p.setBrush(a);
         p.drawEllipse(centro, raio, raio);
     }
-    if (distancia(corletra, fundoletra) < 0.25) corletra = contraste(fundoletra);
+    // Hue alone does not read at list size (red on blue): letters need light against dark.
+    if (distancia(corletra, fundoletra) < 0.25 || std::abs(luminancia(corletra) - luminancia(fundoletra)) < 0.16)
+        corletra = contraste(fundoletra);
     QColor contorno = luminancia(corletra) > 0.5 ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 90);
     auto escreve = [&](const QRectF& caixa) {
         QPainterPath t = letras(txt, caixa, familia);

@@ -155,6 +155,22 @@ QImage estadio() {
     vinheta.setColorAt(0.6, QColor(0, 0, 0, 70));
     vinheta.setColorAt(1, QColor(0, 0, 0, 170));
     p.fillRect(QRectF(0, 0, kW, kH), vinheta);
+    // The lamps themselves shine through the vignette.
+    for (int lado = 0; lado < 2; ++lado) {
+        double x = lado == 0 ? 110 : kW - 110;
+        QRadialGradient brilho(QPointF(x, 60), 150);
+        brilho.setColorAt(0, QColor(255, 250, 230, 120));
+        brilho.setColorAt(0.35, QColor(255, 245, 220, 40));
+        brilho.setColorAt(1, QColor(255, 245, 220, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(brilho);
+        p.drawEllipse(QPointF(x, 60), 150, 150);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j) {
+                p.setBrush(QColor(255, 253, 240));
+                p.drawEllipse(QPointF(x - 33 + i * 22, 51 + j * 18), 6, 5);
+            }
+    }
     p.end();
 
     // Film grain, faint, so the gradients do not band.

@@ -97,14 +97,14 @@ Sinal multidao(double seg, int vozes, double f0min, double f0max, std::initializ
             fase += f / kTaxa;
             fase -= std::floor(fase);
             double serra = suaviza(2 * fase - 1);
-            double x = fa(serra) + 0.6 * fb(serra) + 0.25 * fc(serra);
+            double x = fa(serra) + 0.8 * fb(serra) + 0.35 * fc(serra);
             double a = suave((t - entra) / 0.15) * (1 - suave((t - sai) / 0.4)) * (0.75 + 0.25 * folego());
             s[static_cast<size_t>(i)] += static_cast<float>(x * a * ganho);
         }
     }
     // Breath and distant voices: noise through a broad voice band.
     Semente rr(semente ^ 0xABCDEFull);
-    Filtro ba = Filtro::passabanda(900, 0.6), bb = Filtro::passabaixa(2500);
+    Filtro ba = Filtro::passabanda(1100, 0.7), bb = Filtro::passabaixa(3200);
     const double nivel = ruido * std::sqrt(static_cast<double>(vozes)) * 0.35;
     for (int i = 0; i < n; ++i) {
         double w = rr.real() * 2 - 1;
@@ -117,7 +117,7 @@ Sinal multidao(double seg, int vozes, double f0min, double f0max, std::initializ
 // A pea whistle: a high tone whose pitch and loudness flutter as the pea spins.
 void apito(Sinal& s, double inicio, double dur, double freq, double forca, uint64_t semente) {
     Semente r(semente);
-    Filtro sopro = Filtro::passabanda(freq, 6);
+    Filtro sopro = Filtro::passabanda(freq, 8), sopro2 = Filtro::passabanda(freq, 8);
     const double trinado = 26 + r.real() * 10;
     const int a = amostras(inicio), n = amostras(dur);
     if (static_cast<int>(s.size()) < a + n) s.resize(static_cast<size_t>(a + n), 0.0f);
@@ -130,7 +130,7 @@ void apito(Sinal& s, double inicio, double dur, double freq, double forca, uint6
         double f = freq * (1 + 0.035 * tr) * (1 + 0.01 * suave(t / 0.1));
         fase += f / kTaxa;
         double tom = std::sin(2 * kPi * fase) + 0.12 * std::sin(4 * kPi * fase);
-        double ar = sopro(r.real() * 2 - 1) * 0.9;
+        double ar = sopro2(sopro(r.real() * 2 - 1)) * 1.6;
         double am = 0.78 + 0.22 * tr;
         s[static_cast<size_t>(a + i)] += static_cast<float>(forca * env * (tom * am + ar));
     }
