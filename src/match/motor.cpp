@@ -136,27 +136,31 @@ int clube_da_escalacao(int esc) {
 }
 
 void calcula_forca(int esc) {
-    if (!escvalida(esc)) return;
-    auto& e = E(esc);
+    auto& escs = diajogo().escalacoes;
+    if (esc < 0 || static_cast<size_t>(esc) >= escs.size()) return;
+    auto& e = escs[static_cast<size_t>(esc)];
     const bool hum = humano(clube_da_escalacao(esc));
+    const jogador_* js = carreira().jogadores.data();
+    const int32_t nj = static_cast<int32_t>(carreira().jogadores.size());
     int32_t A[kZonas + 1] = {}, D[kZonas + 1] = {}, K = 0;
-    uint8_t usos[kCodigos + 1] = {};
+    uint32_t usos = 0;  // bit c: code c counted in some zone
 
     for (int k = 0; k < kLugares; ++k) {
-        const int p = e.titulares[k];
+        const int32_t p = e.titulares[k];
         const int32_t c = e.posicoes[k];
-        if (!codigovalido(c) || !jogadorvalido(p)) continue;
+        if (!codigovalido(c) || p <= 0 || p >= nj) continue;
         const auto& ci = kTabelaCodigos[static_cast<size_t>(c)];
-        const auto& j = J(p);
-        if (j.emcampo) {
+        const auto& j = js[p];
+        if (j.emcampo && ci.zonas[0] > 0) {
             const int32_t v = j.posicao == ci.posicao ? j.forca : escala(j.forca, 70);
             const int32_t q = rdiv(static_cast<int64_t>(j.energia) * v, 100);
-            for (int8_t z : ci.zonas) {
-                if (z <= 0) continue;
-                A[z] += q;
-                D[z] += q;
-                usos[c] = 1;
+            A[ci.zonas[0]] += q;
+            D[ci.zonas[0]] += q;
+            if (ci.zonas[1] > 0) {
+                A[ci.zonas[1]] += q;
+                D[ci.zonas[1]] += q;
             }
+            usos |= 1u << c;
         }
         if (c == 1) {
             K += rdiv(static_cast<int64_t>(j.energia) * j.forca, 100);
@@ -169,11 +173,14 @@ void calcula_forca(int esc) {
         }
     }
 
-    int zagueiros = 0, meias = 0, atacantes = 0, abertos = 0;
-    for (int c = 3; c <= 8; ++c) zagueiros += usos[c];
-    for (int c = 11; c <= 16; ++c) meias += usos[c];
-    for (int c = 18; c <= 25; ++c) atacantes += usos[c];
-    for (int c = 10; c <= 17; ++c) abertos += usos[c];
+    auto faixa = [usos](int de, int ate) {
+        // Portable bit count: no popcnt instruction is assumed.
+        uint32_t x = usos & (((2u << ate) - 1) & ~((1u << de) - 1));
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+    };
+    const int zagueiros = faixa(3, 8), meias = faixa(11, 16), atacantes = faixa(18, 25), abertos = faixa(10, 17);
     auto multiplica = [](int32_t* v, int de, int ate, int pct) {
         for (int z = de; z <= ate; ++z) v[z] = escala(v[z], pct);
     };
@@ -695,7 +702,8 @@ int simula_passo(int jogo) {
     m.passo += 1;
     if (m.passo == kPassoAcrescimo)
         m.passofinal = std::min(kPassoMaximo, 184 + random(4) + 2 * (m.vermelhos[0] + m.vermelhos[1]));
-    if (m.passo % 15 == 0) {
+    bool desgastou = m.passo % 15 == 0;
+    if (desgastou) {
         desgaste(m.escmandante, m.passo);
         desgaste(m.escvisitante, m.passo);
     }
@@ -759,9 +767,17 @@ int simula_passo(int jogo) {
         }
     } catch (...) {
         // A failed step ends quietly; the day goes on.
+        indice = -1;
+        desgastou = true;
     }
-    calcula_forca(m.escmandante);
-    calcula_forca(m.escvisitante);
+    // Every change to a line-up inside the step (cards, injuries,
+    // substitutions) has recomputed it already; energy moves only with
+    // desgaste. So the closing recomputation matters on those steps alone,
+    // and skipping it elsewhere changes no result.
+    if (desgastou || indice >= 0) {
+        calcula_forca(m.escmandante);
+        calcula_forca(m.escvisitante);
+    }
     return indice;
 }
 
@@ -848,7 +864,13 @@ void sorteia_resultado(int jogo) {
             for (int k = 0; k < i; ++k) repetido |= passos[k] == p;
         } while (repetido);
         passos[i] = p;
-        diajogo().golsprevistos.push_back({jogo, i < gm ? 1 : 2, p});
+        auto& dj = diajogo();
+        const bool emdia = dj.previstosindexados == dj.golsprevistos.size();
+        dj.golsprevistos.push_back({jogo, i < gm ? 1 : 2, p});
+        if (emdia) {
+            dj.passosprevistos[static_cast<size_t>(jogo)][static_cast<size_t>(p / 64)] |= uint64_t{1} << (p % 64);
+            dj.previstosindexados = dj.golsprevistos.size();
+        }
     }
 }
 
@@ -856,8 +878,19 @@ int marca_gols_previstos(int passo, int jogo) {
     if (!jogovalido(jogo)) return -1;
     auto& m = M(jogo);
     if (!escvalida(m.escmandante) || !escvalida(m.escvisitante)) return -1;
+    auto& d = diajogo();
+    const auto& gp = d.golsprevistos;
+    if (d.previstosindexados != gp.size()) {
+        d.passosprevistos = {};
+        for (const auto& g : gp)
+            if (jogovalido(g.jogo) && g.passo >= 0 && g.passo < 192)
+                d.passosprevistos[static_cast<size_t>(g.jogo)][static_cast<size_t>(g.passo / 64)] |= uint64_t{1} << (g.passo % 64);
+        d.previstosindexados = gp.size();
+    }
+    if (passo < 0 || passo >= 192 ||
+        !(d.passosprevistos[static_cast<size_t>(jogo)][static_cast<size_t>(passo / 64)] >> (passo % 64) & 1))
+        return -1;
     int ultimo = -1;
-    const auto& gp = diajogo().golsprevistos;
     for (size_t i = 0; i < gp.size(); ++i) {
         const golprevisto_ g = gp[i];
         if (g.jogo != jogo || g.passo != passo || (g.lado != 1 && g.lado != 2)) continue;

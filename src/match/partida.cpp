@@ -2,17 +2,14 @@
 
 namespace q12 {
 
-DiaJogo& diajogo() {
-    static DiaJogo d;
-    return d;
-}
-
 void limpajogos() {
     auto& d = diajogo();
     d.jogos.fill(jogodia_{});
     d.njogos = 0;
     d.lances.clear();
     d.golsprevistos.clear();
+    d.passosprevistos = {};
+    d.previstosindexados = 0;
     d.advertidos.clear();
 }
 

@@ -132,12 +132,19 @@ struct DiaJogo {
     int32_t njogos = 0;          // matches in use, 1..njogos
     std::vector<lance_> lances;
     std::vector<golprevisto_> golsprevistos;
+    // Steps that carry a scheduled goal, per match: spares the step loop a
+    // scan of the whole list. Rebuilt whenever the list's length moves
+    // behind the engine's back.
+    std::array<std::array<uint64_t, 3>, kMaxJogosDia> passosprevistos{};
+    size_t previstosindexados = 0;
     std::vector<int32_t> advertidos;
     bool assistido = false;      // watched: human decisions go to the screens
     int32_t tipo = 1;            // the day's competition type
 };
 
-DiaJogo& diajogo();
+// Constant-initialised, so it is ready before any other static needs it.
+inline DiaJogo diajogo_;
+inline DiaJogo& diajogo() { return diajogo_; }
 // Empties the day: line-ups, matches, events, scheduled goals, bookings.
 void limpadiajogo();
 // Empties the matches, events and bookings before a group (line-ups stay).
