@@ -1,0 +1,217 @@
+#include "ui/tela_escolhaclube.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <algorithm>
+
+#include "career/novojogo.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "ui/tela_novojogo.h"
+#include "ui/tela_progresso.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+namespace {
+QString nomedivisao(int d) { return d == 0 ? QString("Divisão regional") : QString("%1ª divisão").arg(d); }
+}  // namespace
+
+void abreescolhaclube(QWidget* titulo) {
+    preparaescolhatimes();
+    auto* t = new TelaEscolhaClube(titulo);
+    t->setAttribute(Qt::WA_DeleteOnClose);
+    t->show();
+}
+
+TelaEscolhaClube::TelaEscolhaClube(QWidget* titulo, QWidget* pai) : QWidget(pai), titulo_(titulo) {
+    const Carreira& c = carreira();
+    setObjectName("tela");
+    setWindowTitle("Escolha do time");
+    setFixedSize(1024, 768);
+    estilonovojogo(this);
+    lista_ = c.estado.formato == 2 && !c.fantasia;
+
+    cab_ = new QLabel(this);
+    cab_->setObjectName("titulo");
+    nome_ = new QLineEdit(this);
+    nome_->setMaxLength(25);
+    nacionalidade_ = new QComboBox(this);
+    nacionalidade_->setIconSize(QSize(24, 16));
+    for (int p = 0; p < kPersonalizado; ++p) nacionalidade_->addItem(bandeira(p), qsutf8(nomepais(p)), p);
+    paistime_ = new QComboBox(this);
+    paistime_->setIconSize(QSize(24, 16));
+    for (const pais_& p : c.paises) paistime_->addItem(bandeira(p.pais), qsutf8(nomepais(p.pais)), p.pais);
+    rotuloPais_ = new QLabel("Treinar time do país:", this);
+    rotuloPais_->setVisible(!c.fantasia);
+    paistime_->setVisible(!c.fantasia);
+
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel("Seu nome:", this), 0, 0);
+    form->addWidget(nome_, 0, 1);
+    form->addWidget(new QLabel("Nacionalidade:", this), 1, 0);
+    form->addWidget(nacionalidade_, 1, 1);
+    form->addWidget(rotuloPais_, 2, 0);
+    form->addWidget(paistime_, 2, 1);
+    form->setColumnStretch(2, 1);
+
+    areaclubes_ = new QVBoxLayout;
+    botao_ = new QPushButton(this);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(botao_);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(24, 16, 24, 16);
+    col->addWidget(cab_);
+    col->addLayout(form);
+    col->addLayout(areaclubes_, 1);
+    col->addLayout(botoes);
+
+    connect(nome_, &QLineEdit::textChanged, this, [this] { atualizaBotao(); });
+    connect(paistime_, &QComboBox::currentIndexChanged, this, [this] { montaClubes(); });
+    connect(botao_, &QPushButton::clicked, this, &TelaEscolhaClube::confirmar);
+
+    humano_ = -1;
+    confirmar();  // sets up the first pass
+}
+
+void TelaEscolhaClube::montaClubes() {
+    const Carreira& c = carreira();
+    escolhido_ = -1;
+    if (clubes_) clubes_->deleteLater();
+    clubes_ = new QWidget(this);
+    areaclubes_->addWidget(clubes_);
+    listas_.clear();
+    radios_ = new QButtonGroup(clubes_);
+    radios_->setExclusive(true);
+
+    const int codigo = c.fantasia ? kPersonalizado : paistime_->currentData().toInt();
+    int ip = -1;
+    for (size_t i = 0; i < c.paises.size(); ++i)
+        if (c.paises[i].pais == codigo) ip = static_cast<int>(i);
+    if (ip < 0) return;
+    const pais_& p = c.paises[static_cast<size_t>(ip)];
+    std::vector<int> divisoes;
+    for (int d = 1; d <= p.ndivisoes; ++d) divisoes.push_back(d);
+    if (codigo == kBrasil && c.estado.seried) {
+        // The fourth division is formed from the state championships.
+        divisoes.erase(std::remove(divisoes.begin(), divisoes.end(), 4), divisoes.end());
+        divisoes.push_back(0);
+    }
+
+    if (lista_) {
+        auto* grade = new QGridLayout(clubes_);
+        int linha = 0;
+        for (int d : divisoes) {
+            auto* cb = new QComboBox(clubes_);
+            cb->addItem("", -1);
+            for (int j : clubesdadivisao(ip, d)) {
+                const bool tomado = timehumano(j);
+                const QString nome = qs(c.clubes[static_cast<size_t>(j)].nome);
+                cb->addItem(tomado ? "[" + nome + "]" : nome, j);
+                if (tomado) {
+                    auto* modelo = qobject_cast<QStandardItemModel*>(cb->model());
+                    if (modelo) modelo->item(cb->count() - 1)->setEnabled(false);
+                }
+            }
+            listas_.push_back(cb);
+            grade->addWidget(new QLabel(nomedivisao(d), clubes_), linha, 0);
+            grade->addWidget(cb, linha, 1);
+            ++linha;
+            connect(cb, &QComboBox::activated, this, [this, cb](int) {
+                for (QComboBox* outro : listas_)
+                    if (outro != cb) outro->setCurrentIndex(0);
+                escolhido_ = cb->currentData().toInt();
+                atualizaBotao();
+            });
+        }
+        grade->setColumnStretch(2, 1);
+        grade->setRowStretch(linha, 1);
+    } else {
+        auto* grade = new QGridLayout(clubes_);
+        int coluna = 0;
+        for (int d : divisoes) {
+            auto* caixa = new QGroupBox(nomedivisao(d), clubes_);
+            auto* lc = new QGridLayout(caixa);
+            const auto lista = clubesdadivisao(ip, d);
+            const int porcoluna = lista.size() > 10 ? (static_cast<int>(lista.size()) + 1) / 2 : 10;
+            int k = 0;
+            for (int j : lista) {
+                auto* rb = new QRadioButton(qs(c.clubes[static_cast<size_t>(j)].nome), caixa);
+                rb->setEnabled(!timehumano(j));
+                radios_->addButton(rb, j);
+                lc->addWidget(rb, k % porcoluna, k / porcoluna);
+                ++k;
+            }
+            lc->setRowStretch(porcoluna, 1);
+            grade->addWidget(caixa, 0, coluna++);
+        }
+        connect(radios_, &QButtonGroup::idClicked, this, [this](int j) {
+            escolhido_ = j;
+            atualizaBotao();
+        });
+    }
+    atualizaBotao();
+}
+
+bool TelaEscolhaClube::escolhe(int clube) {
+    if (radios_ && radios_->button(clube)) {
+        if (!radios_->button(clube)->isEnabled()) return false;
+        radios_->button(clube)->click();
+        return true;
+    }
+    for (QComboBox* cb : listas_) {
+        const int i = cb->findData(clube);
+        if (i < 0) continue;
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+        return true;
+    }
+    return false;
+}
+
+QStringList TelaEscolhaClube::textosListas() const {
+    QStringList r;
+    for (QComboBox* cb : listas_)
+        for (int i = 1; i < cb->count(); ++i) r << cb->itemText(i);
+    return r;
+}
+
+void TelaEscolhaClube::atualizaBotao() {
+    botao_->setEnabled(escolhido_ >= 0 && !nome_->text().trimmed().isEmpty());
+}
+
+void TelaEscolhaClube::confirmar() {
+    const Carreira& c = carreira();
+    if (humano_ >= 0) {
+        const std::string erro =
+            escolhetime(humano_, escolhido_, para1252(nome_->text().trimmed()), nacionalidade_->currentData().toInt());
+        if (!erro.empty()) {
+            QMessageBox::information(this, "Quadrela 2012", qsutf8(erro));
+            return;
+        }
+        if (humano_ + 1 >= c.estado.nhumanos) {
+            abreprogresso();
+            close();
+            return;
+        }
+    }
+    ++humano_;
+    cab_->setText(c.estado.nhumanos > 1 ? QString("Time %1").arg(humano_ + 1) : QString("Escolha o seu time"));
+    nome_->clear();
+    nacionalidade_->setCurrentIndex(nacionalidade_->findData(kBrasil));
+    const int i = paistime_->findData(kBrasil);
+    paistime_->setCurrentIndex(i >= 0 ? i : 0);
+    botao_->setText(humano_ + 1 < c.estado.nhumanos ? QString("Escolher time %1").arg(humano_ + 2)
+                                                     : QString("Iniciar jogo"));
+    montaClubes();
+    nome_->setFocus();
+}
+
+}  // namespace q12::ui

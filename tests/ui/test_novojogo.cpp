@@ -1,0 +1,245 @@
+// The way from the title screen to the first day of a new career. With
+// Q12_TELAS set to a folder, every screen is also saved there as a PNG.
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+
+#include "../career/mundinho.h"
+#include "data/aleatorio.h"
+#include "data/arquivos.h"
+#include "data/estado.h"
+#include "ui/tela_escolhaclube.h"
+#include "ui/tela_inicio.h"
+#include "ui/tela_novojogo.h"
+#include "ui/tela_personalizado.h"
+#include "ui/tela_progresso.h"
+#include "ui/tela_tabelajogos.h"
+#include "ui/tela_titulo.h"
+
+namespace {
+
+template <class T>
+T* tela() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+    return nullptr;
+}
+
+void foto(QWidget* w, const char* nome) {
+    const QByteArray pasta = qgetenv("Q12_TELAS");
+    if (pasta.isEmpty() || !w) return;
+    w->grab().save(QString::fromUtf8(pasta) + "/" + nome + ".png");
+}
+
+// Answers the next message box, keeping its text.
+QString* respondemensagem() {
+    auto* texto = new QString;
+    QTimer::singleShot(0, [texto] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *texto = m->text();
+            m->accept();
+        }
+    });
+    return texto;
+}
+
+}  // namespace
+
+class TesteNovoJogo : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void init() {
+        q12::novacarreira();
+        q12::semeiafixo(2012);
+        std::filesystem::remove_all(dir_.filePath("teams").toStdString());
+        q12::poepastajogo(dir_.path().toStdString());
+        std::filesystem::create_directories(q12::caminhojogo("teams"));
+        q12::teste::criaclubes(29, 45, [](int i) { return 1 + i % 25; });
+        q12::teste::criaclubes(11, 25);
+        q12::teste::criaclubes(3, 44, [](int i) { return 5 + i % 15; });
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QApplication::processEvents();
+    }
+
+    void doTituloAoPrimeiroDia() {
+        q12::ui::TelaTitulo titulo;
+        titulo.show();
+        QVERIFY(titulo.botaoNovoJogo()->isEnabled());
+        titulo.botaoNovoJogo()->click();
+        auto* nj = tela<q12::ui::TelaNovoJogo>();
+        QVERIFY(nj);
+        QVERIFY(!titulo.isVisible());
+        foto(nj, "1-novojogo");
+
+        // Defaults.
+        QVERIFY(nj->modoReal()->isChecked());
+        QCOMPARE(nj->paisPrincipal()->currentText(), QString("Brasileiro"));
+        QCOMPARE(nj->marcados(), std::vector<int>{29});
+        QCOMPARE(nj->copa()->text(), QString("Jogar Copa do Brasil"));
+        QVERIFY(nj->copa()->isChecked());
+        QVERIFY(!nj->estaduais()->isChecked());
+        QVERIFY(nj->inter1()->isChecked() && nj->inter2()->isChecked());
+        QCOMPARE(nj->inter1()->text(), QString("Jogar Taça Libertadores"));
+        QCOMPARE(nj->humanos()->currentText(), QString("1"));
+        QCOMPARE(nj->formato()->currentText(), QString("Divisões com 10 times cada"));
+        QCOMPARE(nj->grade()->rowCount(), 3);  // Alemanha, Argentina, Brasil with 22+ clubs
+
+        // Couplings.
+        nj->inter1()->setChecked(false);
+        QVERIFY(!nj->inter2()->isChecked());
+        nj->inter2()->setChecked(true);
+        QVERIFY(nj->inter1()->isChecked());
+        nj->paisPrincipal()->setCurrentIndex(nj->paisPrincipal()->findData(3));
+        QVERIFY(nj->estaduais()->isHidden());
+        QCOMPARE(nj->copa()->text(), QString("Jogar Copa do(a) Alemanha"));
+        QCOMPARE(nj->inter1()->text(), QString("Jogar Copa dos Campeões"));
+        QCOMPARE(nj->inter2()->text(), QString("Jogar Liga Europa da UEFA"));
+        nj->paisPrincipal()->setCurrentIndex(nj->paisPrincipal()->findData(29));
+        QVERIFY(!nj->estaduais()->isHidden());
+        nj->modoFantasia()->setChecked(true);
+        QVERIFY(!nj->grade()->isEnabled() && !nj->copa()->isEnabled());
+        nj->modoReal()->setChecked(true);
+
+        // Nothing marked: refused.
+        nj->marca(29, false);
+        QString* msg = respondemensagem();
+        nj->iniciar()->click();
+        QCOMPARE(*msg, QString("Selecione pelo menos uma liga"));
+        QVERIFY(tela<q12::ui::TelaNovoJogo>());
+
+        // Only Argentina marked: the main country's row is selected too.
+        nj->marca(11, true);
+        nj->selTodas()->click();
+        QCOMPARE(nj->marcados().size(), size_t(3));
+        nj->marca(3, false);
+        nj->marca(29, false);
+        nj->humanos()->setCurrentIndex(1);
+        nj->iniciar()->click();
+        QCOMPARE(q12::carreira().paises.size(), size_t(2));
+
+        auto* ec = tela<q12::ui::TelaEscolhaClube>();
+        QVERIFY(ec);
+        QVERIFY(!ec->variantelista());
+        QCOMPARE(ec->cabecalho()->text(), QString("Time 1"));
+        QCOMPARE(ec->botao()->text(), QString("Escolher time 2"));
+        QVERIFY(!ec->botao()->isEnabled());
+        ec->nome()->setText("Ana");
+        const int clube = q12::carreira().paises[1].divisoes[0][0];
+        QVERIFY(ec->escolhe(clube));
+        QVERIFY(ec->botao()->isEnabled());
+        foto(ec, "3-escolhaclube");
+        ec->botao()->click();
+        QCOMPARE(ec->cabecalho()->text(), QString("Time 2"));
+        QCOMPARE(ec->botao()->text(), QString("Iniciar jogo"));
+        QVERIFY(!ec->escolhe(clube));  // taken by the first human
+        ec->nome()->setText("Bia");
+        QVERIFY(ec->escolhe(q12::carreira().paises[1].divisoes[1][0]));
+        ec->botao()->click();
+
+        auto* pg = tela<q12::ui::TelaProgresso>();
+        QVERIFY(pg);
+        foto(pg, "4-progresso");
+        QTRY_VERIFY_WITH_TIMEOUT(tela<q12::ui::TelaInicio>() != nullptr, 10000);
+        auto* ini = tela<q12::ui::TelaInicio>();
+        foto(ini, "5-inicio");
+        // The cup comes first; its draw is not made yet, so the league is next.
+        QCOMPARE(ini->data()->text(), QString("Data: 18/04/2012"));
+        QVERIFY(ini->proximo()->text().contains("Camp. Brasileiro"));
+        QVERIFY(ini->proximo()->text().contains("22/04/2012"));
+
+        ini->tabela()->click();
+        auto* tj = tela<q12::ui::TelaTabelaJogos>();
+        QVERIFY(tj);
+        QCOMPARE(tj->rodadas()->count(), 18);
+        QCOMPARE(tj->cabecalho()->text(), QString("1ª rodada - 1º turno"));
+        QCOMPARE(tj->grade()->rowCount(), 4 * (1 + 5));
+        QCOMPARE(tj->grade()->item(0, 0)->text(), QString("1ª divisão"));
+        QCOMPARE(tj->grade()->item(1, 1)->text(), QString("x"));
+        foto(tj, "6-tabelajogos");
+        tj->proxima()->click();
+        QCOMPARE(tj->cabecalho()->text(), QString("2ª rodada - 1º turno"));
+        tj->rodadas()->setCurrentIndex(17);
+        QCOMPARE(tj->cabecalho()->text(), QString("9ª rodada - 2º turno"));
+        QVERIFY(!tj->proxima()->isEnabled());
+        tj->mostra(q12::ui::TelaTabelaJogos::kLibertadores);
+        QCOMPARE(tj->rodadas()->count(), 6);
+        QCOMPARE(tj->grade()->rowCount(), 0);  // continental competitions start in 2013
+    }
+
+    void listasComVinteClubes() {
+        q12::teste::criaclubes(29, 45, [](int i) { return 1 + i % 25; }, 25, "x");
+        q12::ui::TelaTitulo titulo;
+        titulo.botaoNovoJogo()->click();
+        auto* nj = tela<q12::ui::TelaNovoJogo>();
+        QVERIFY(nj);
+        nj->formato()->setCurrentIndex(1);
+        nj->humanos()->setCurrentIndex(1);
+        nj->iniciar()->click();
+        auto* ec = tela<q12::ui::TelaEscolhaClube>();
+        QVERIFY(ec && ec->variantelista());
+        ec->nome()->setText("Ana");
+        const int clube = q12::carreira().paises[0].divisoes[0][0];
+        QVERIFY(ec->escolhe(clube));
+        ec->botao()->click();
+        const QString tomado = "[" + QString::fromStdString(q12::carreira().clubes[size_t(clube)].nome.str()) + "]";
+        QVERIFY(ec->textosListas().contains(tomado));
+        QStringList l1 = ec->textosListas().mid(0, 20);
+        QStringList ordenada = l1;
+        for (auto& s : ordenada) s.remove('[').remove(']');
+        QStringList semcolchete = ordenada;
+        std::sort(ordenada.begin(), ordenada.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(semcolchete, ordenada);
+        foto(ec, "3b-escolhaclube-listas");
+    }
+
+    void personalizado() {
+        q12::ui::TelaTitulo titulo;
+        titulo.botaoNovoJogo()->click();
+        auto* nj = tela<q12::ui::TelaNovoJogo>();
+        nj->modoFantasia()->setChecked(true);
+        nj->iniciar()->click();
+        auto* tp = tela<q12::ui::TelaPersonalizado>();
+        QVERIFY(tp);
+        QCOMPARE(tp->paisesComTimes()->text(), QString("Países com times: 3"));
+        QVERIFY(!tp->continuar()->isEnabled());
+        QVERIFY(tp->nota()->isHidden());
+        tp->alterna(1);  // Argentina: 25 clubs
+        QCOMPARE(tp->timesSelecionados()->text(), QString("Times selecionados: 25"));
+        QVERIFY(!tp->continuar()->isEnabled());
+        tp->alterna(0);  // Alemanha: 44 more
+        QCOMPARE(tp->paisesSelecionados()->text(), QString("Países selecionados: 2"));
+        QVERIFY(tp->continuar()->isEnabled());
+        foto(tp, "2-personalizado");
+        tp->sistema()->setCurrentIndex(1);
+        tp->continuar()->click();
+        QCOMPARE(q12::carreira().paises[0].ndivisoes, 2);
+        auto* ec = tela<q12::ui::TelaEscolhaClube>();
+        QVERIFY(ec && !ec->variantelista());
+        QVERIFY(ec->paisTime()->isHidden());
+        foto(ec, "3c-escolhaclube-personalizado");
+        tp = nullptr;
+    }
+
+    void voltarAoInicio() {
+        q12::ui::TelaTitulo titulo;
+        titulo.show();
+        titulo.botaoNovoJogo()->click();
+        auto* nj = tela<q12::ui::TelaNovoJogo>();
+        nj->voltar()->click();
+        QVERIFY(titulo.isVisible());
+        QVERIFY(q12::varredura().cabecalhos.empty());
+    }
+};
+
+QTEST_MAIN(TesteNovoJogo)
+#include "test_novojogo.moc"
