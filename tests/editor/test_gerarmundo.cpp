@@ -1,0 +1,310 @@
+// The default world: enough complete clubs for every playable country and
+// every continental draw, sane squads, shared stars, and reproducible bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comum/fixture.h"
+#include "data/aleatorio.h"
+#include "data/arquivos.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "data/texto.h"
+#include "editor/gerarmundo.h"
+
+namespace q12 {
+namespace {
+
+namespace fs = std::filesystem;
+
+using GerarMundo = teste::Fixture;
+
+struct Mundo {
+    std::vector<std::string> arquivosclubes;
+    std::vector<arquivoclube_> clubes;
+    std::map<int, arquivoselecao_> selecoes;
+};
+
+const Mundo& mundo() {
+    static const Mundo m = [] {
+        Mundo r;
+        std::string teams = teste::mundopadrao() + "/teams";
+        for (auto& n : listaarquivos(teams, ".q12")) {
+            arquivoclube_ a;
+            EXPECT_EQ(leclube(teams + "/" + n, a), Leitura::ok) << n;
+            r.arquivosclubes.push_back(n);
+            r.clubes.push_back(a);
+        }
+        for (auto& n : listaarquivos(teams + "/selecoes", ".s11")) {
+            arquivoselecao_ a;
+            EXPECT_EQ(leselecao(teams + "/selecoes/" + n, a), Leitura::ok) << n;
+            r.selecoes[a.reg.pais] = a;
+            EXPECT_EQ(n, std::to_string(a.reg.pais) + ".s11");
+        }
+        return r;
+    }();
+    return m;
+}
+
+std::vector<uint8_t> bytesde(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Every file under teams/, relative name -> bytes.
+std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta) {
+    std::map<std::string, std::vector<uint8_t>> r;
+    fs::path teams = fs::path(pasta) / "teams";
+    for (auto& e : fs::recursive_directory_iterator(teams))
+        if (e.is_regular_file()) r[fs::relative(e.path(), teams).generic_string()] = bytesde(e.path());
+    return r;
+}
+
+TEST_F(GerarMundo, OffersBrazilAndTheNinePlayableCountriesWithEnoughClubs) {
+    poepastajogo(teste::mundopadrao());
+    varrecabecalhos();
+    const auto& v = varredura();
+    auto ofer = paisesoferecidos();
+    EXPECT_GE(v.completos[kBrasil], 200);
+    for (int p : {kBrasil, 11, 195, 97, 65, 104, 3, 72, 154, 131}) {
+        EXPECT_NE(std::find(ofer.begin(), ofer.end(), p), ofer.end()) << nomepais(p);
+        EXPECT_GE(v.completos[static_cast<size_t>(p)], 22) << nomepais(p);
+    }
+    int com42 = 0, com82 = 0;
+    for (int p : ofer) {
+        com42 += v.completos[static_cast<size_t>(p)] >= 42;
+        com82 += v.completos[static_cast<size_t>(p)] >= 82;
+    }
+    EXPECT_GE(com42, 4);  // Brazil and at least three more
+    EXPECT_GE(com82, 2);
+}
+
+TEST_F(GerarMundo, EveryContinentalCountryHasItsQuotaOfCompleteClubs) {
+    poepastajogo(teste::mundopadrao());
+    varrecabecalhos();
+    static constexpr int kLista[56] = {29, 11, 195, 150, 46, 42, 60, 26, 151, 198, 131, 104, 65, 3,
+                                       72, 97, 154, 162, 107, 192, 159, 21, 160, 171, 78, 9, 51, 38,
+                                       68, 14, 57, 129, 1, 190, 43, 49, 143, 141, 62, 193, 85, 15,
+                                       52, 31, 88, 179, 76, 142, 180, 27, 152, 54, 157, 59, 148, 44};
+    for (int i = 0; i < 56; ++i) {
+        int cota = i == 0 ? 14 : i <= 10 ? 12 : 10;
+        EXPECT_GE(varredura().completos[static_cast<size_t>(kLista[i])], cota) << nomepais(kLista[i]);
+    }
+}
+
+TEST_F(GerarMundo, BrazilianClubsCoverEveryStateAndTheBigStatesFillFourGroups) {
+    std::array<int, kNumEstados> porestado{};
+    for (auto& c : mundo().clubes)
+        if (c.cab.pais == kBrasil) {
+            ASSERT_LT(c.cab.estado, kNumEstados);
+            porestado[c.cab.estado]++;
+        }
+    for (int e = 0; e < kNumEstados; ++e) EXPECT_GE(porestado[static_cast<size_t>(e)], 6) << nomeestado(e);
+    for (int e : {25, 18, 10, 22}) EXPECT_GE(porestado[static_cast<size_t>(e)], 24) << nomeestado(e);
+}
+
+TEST_F(GerarMundo, ClubFilesAreCompleteWithUniqueNamesAndSensibleSquads) {
+    const Mundo& m = mundo();
+    ASSERT_GE(m.clubes.size(), 1000u);
+    ASSERT_LE(m.clubes.size(), 1500u);
+    std::set<std::string> nomes, escudos;
+    std::map<int, int> topo;  // best level per country
+    for (size_t i = 0; i < m.clubes.size(); ++i) {
+        const auto& h = m.clubes[i].cab;
+        const auto& e = m.clubes[i].elenco;
+        SCOPED_TRACE(m.arquivosclubes[i]);
+        EXPECT_EQ(h.marcador, kMarcadorClube);
+        EXPECT_EQ(h.completo, 1);
+        EXPECT_TRUE(cabecalhoutil(h));
+        EXPECT_GE(h.nivel, 1);
+        EXPECT_LE(h.nivel, 25);
+        EXPECT_GE(h.reputacao, 0);
+        EXPECT_LE(h.reputacao, 5);
+        EXPECT_GE(h.corcamisa, 0);
+        EXPECT_LE(h.corcamisa, 6);
+        EXPECT_NE(h.corfundo, h.cortexto);
+        EXPECT_FALSE(h.nome.vazio());
+        EXPECT_FALSE(h.nomecompleto.vazio());
+        EXPECT_FALSE(h.estadio.vazio());
+        EXPECT_FALSE(h.tecnico.vazio());
+        if (h.pais != kBrasil) {
+            EXPECT_EQ(h.estado, 0);
+        }
+        std::string nome;
+        for (char c : h.nome.view()) nome += minuscula1252(c);
+        EXPECT_TRUE(nomes.insert(nome).second) << "repeated short name " << h.nome.str();
+        // Crest and file name: the same short, file-name safe ASCII.
+        std::string esc = h.escudo.str();
+        EXPECT_TRUE(escudos.insert(esc).second) << esc;
+        EXPECT_LE(esc.size(), 21u);
+        EXPECT_TRUE(std::all_of(esc.begin(), esc.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        })) << esc;
+        EXPECT_EQ(m.arquivosclubes[i], esc + ".q12");
+        EXPECT_EQ(h.arquivo.str(), esc);
+        topo[h.pais] = std::max(topo[h.pais], static_cast<int>(h.nivel));
+
+        int n = 0, titulares = 0;
+        int porposicao[5] = {};
+        for (int k = 0; k < kVagasElenco; ++k) {
+            if (vagavazia(e.nome[k])) continue;
+            ++n;
+            EXPECT_LE(e.nome[k].tamanho(), 20) << e.nome[k].str();
+            EXPECT_GE(e.idade[k], 16);
+            EXPECT_LE(e.idade[k], 40);
+            ASSERT_LE(e.posicao[k], 4);
+            porposicao[e.posicao[k]]++;
+            titulares += e.titular[k];
+            EXPECT_LE(e.lado[k], 1);
+            EXPECT_LT(e.nacionalidade[k], kPersonalizado);
+            EXPECT_NE(e.caract1[k], e.caract2[k]);
+            if (e.posicao[k] == kGoleiro) {
+                EXPECT_LE(e.caract1[k], kSai);
+                EXPECT_LE(e.caract2[k], kSai);
+            } else {
+                EXPECT_GE(e.caract1[k], kArm);
+                EXPECT_GE(e.caract2[k], kArm);
+                EXPECT_LE(e.caract1[k], kVel);
+                EXPECT_LE(e.caract2[k], kVel);
+            }
+            if (e.posicao[k] == kZagueiro) {
+                for (int c : {e.caract1[k], e.caract2[k]})
+                    EXPECT_TRUE(c == kDes || c == kMar || c == kCab || c == kRes || c == kVel) << c;
+            }
+            if (e.posicao[k] == kAtacante) {
+                for (int c : {e.caract1[k], e.caract2[k]})
+                    EXPECT_TRUE(c == kFin || c == kDri || c == kVel || c == kCab || c == kCru) << c;
+            }
+        }
+        EXPECT_GE(n, 18);
+        EXPECT_LE(n, 25);
+        EXPECT_EQ(titulares, 11);
+        EXPECT_GE(porposicao[kGoleiro], 2);
+        EXPECT_LE(porposicao[kGoleiro], 3);
+        EXPECT_GE(porposicao[kLateral], 3);
+        EXPECT_GE(porposicao[kZagueiro], 4);
+        EXPECT_GE(porposicao[kMeioCampo], 5);
+        EXPECT_GE(porposicao[kAtacante], 4);
+    }
+    for (int p : {kBrasil, 11, 97, 65, 104, 3, 72}) EXPECT_GE(topo[p], 20) << nomepais(p);
+}
+
+TEST_F(GerarMundo, NationalTeamsCoverTheConfederationsAndShareTheClubsStars) {
+    const Mundo& m = mundo();
+    EXPECT_GE(m.selecoes.size(), 60u);
+    std::set<int> paisescomclubes;
+    std::map<int, std::set<std::string>> nomesporpais;
+    for (auto& c : m.clubes) {
+        paisescomclubes.insert(c.cab.pais);
+        for (int k = 0; k < kVagasElenco; ++k)
+            if (!vagavazia(c.elenco.nome[k])) nomesporpais[c.elenco.nacionalidade[k]].insert(c.elenco.nome[k].str());
+    }
+    for (int p : paisescomclubes)
+        if (confederacao(p) <= 1) {
+            EXPECT_TRUE(m.selecoes.count(p)) << nomepais(p);
+        }
+    // Copa América and Eurocopa draws name these teams.
+    for (int p : {51, 68, 100, 63, 160, 142, 171, 31, 180, 21, 159, 78, 162, 179, 192, 152, 193, 54, 52})
+        EXPECT_TRUE(m.selecoes.count(p)) << nomepais(p);
+    std::set<int> confs;
+    for (auto& [pais, a] : m.selecoes) {
+        const auto& r = a.reg;
+        SCOPED_TRACE(std::string(nomepais(pais)));
+        confs.insert(confederacao(pais));
+        EXPECT_EQ(r.marcador, kMarcadorSelecao);
+        EXPECT_EQ(r.completo, 1);
+        EXPECT_TRUE(selecaocompleta(r));
+        EXPECT_GE(r.nivel, 1);
+        EXPECT_LE(r.nivel, 25);
+        EXPECT_LE(r.reputacao, 5);
+        EXPECT_FALSE(r.treinador.vazio());
+        EXPECT_FALSE(r.escudo.vazio());
+        EXPECT_GE(r.njogadores, 23);
+        EXPECT_LE(r.njogadores, 28);
+        int goleiros = 0, titulares = 0, dosclubes = 0;
+        for (int i = 0; i < r.njogadores; ++i) {
+            EXPECT_FALSE(vagavazia(r.nome[i]));
+            goleiros += r.posicao[i] == kGoleiro;
+            titulares += r.titular[i];
+            dosclubes += nomesporpais[pais].count(r.nome[i].str()) > 0;
+        }
+        EXPECT_GE(goleiros, 1);
+        EXPECT_LE(goleiros, 3);
+        EXPECT_EQ(titulares, 11);
+        if (paisescomclubes.count(pais)) {
+            EXPECT_EQ(dosclubes, r.njogadores);
+        }
+    }
+    EXPECT_EQ(confs, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    // Stronger footballing countries field stronger teams.
+    EXPECT_GT(m.selecoes.at(kBrasil).reg.nivel, m.selecoes.at(44).reg.nivel);
+}
+
+TEST_F(GerarMundo, NamesAreInventedNotRealClubs) {
+    static const char* kReais[] = {"Flamengo", "Corinthians", "Palmeiras", "Santos", "São Paulo", "Grêmio",
+                                   "Internacional", "Cruzeiro", "Botafogo", "Fluminense", "Vasco da Gama",
+                                   "Boca Juniors", "River Plate", "Peñarol", "Nacional", "Benfica", "Porto",
+                                   "Sporting", "Arsenal", "Chelsea", "Liverpool", "Manchester United",
+                                   "Real Madrid", "Barcelona", "Juventus", "Milan", "Inter", "Bayern",
+                                   "Borussia Dortmund", "Ajax", "Olympique Marseille", "América", "Chivas"};
+    std::set<std::string> nomes;
+    for (auto& c : mundo().clubes) {
+        nomes.insert(cp1252_para_utf8(c.cab.nome.view()));
+        nomes.insert(cp1252_para_utf8(c.cab.nomecompleto.view()));
+    }
+    for (const char* r : kReais) EXPECT_FALSE(nomes.count(r)) << r;
+    EXPECT_FALSE(nomes.count("Manchester City"));
+}
+
+TEST_F(GerarMundo, SameSeedSameBytesAndARerunLeavesNoStaleFiles) {
+    std::string a = pasta() + "/a", b = pasta() + "/b";
+    std::string erro;
+    ASSERT_TRUE(gerarmundo(a, 77, &erro)) << erro;
+    ASSERT_TRUE(gerarmundo(b, 77, &erro)) << erro;
+    auto ca = conteudo(a);
+    EXPECT_EQ(ca, conteudo(b));
+    EXPECT_GT(ca.size(), 1000u);
+
+    // Another seed into the same folder replaces the world instead of mixing two.
+    ASSERT_TRUE(gerarmundo(b, 78, &erro)) << erro;
+    auto cb = conteudo(b);
+    EXPECT_NE(ca, cb);
+    ASSERT_TRUE(gerarmundo(b, 77, &erro)) << erro;
+    EXPECT_EQ(ca, conteudo(b));
+}
+
+TEST_F(GerarMundo, KeepsFilesItDidNotWrite) {
+    std::string p = pasta() + "/m";
+    fs::create_directories(p + "/teams");
+    std::ofstream(p + "/teams/meu_time.q12") << "x";
+    ASSERT_TRUE(gerarmundo(p, 5));
+    ASSERT_TRUE(gerarmundo(p, 6));
+    EXPECT_TRUE(fs::exists(p + "/teams/meu_time.q12"));
+}
+
+TEST_F(GerarMundo, LeavesTheGameGeneratorAlone) {
+    semeiafixo(99);
+    int antes[5];
+    for (int& x : antes) x = random(1000000);
+    semeiafixo(99);
+    ASSERT_TRUE(gerarmundo(pasta() + "/r", 1));
+    for (int x : antes) EXPECT_EQ(random(1000000), x);
+}
+
+TEST_F(GerarMundo, ReportsAFolderItCannotCreate) {
+    std::ofstream(pasta() + "/arquivo") << "x";
+    std::string erro;
+    EXPECT_FALSE(gerarmundo(pasta() + "/arquivo/sub", 1, &erro));
+    EXPECT_FALSE(erro.empty());
+}
+
+}  // namespace
+}  // namespace q12
