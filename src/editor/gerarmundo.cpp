@@ -414,9 +414,15 @@ private:
         std::string cidade;
         for (int t = 0;; ++t) {
             cidade = nomes_.cidade(id);
-            const Padrao& pd = p.clubes[static_cast<size_t>(r_.n(static_cast<int>(p.clubes.size())))];
-            std::string curto = utf8_para_cp1252(substitui(pd.curto, "{c}", cidade));
-            std::string completo = utf8_para_cp1252(substitui(pd.completo, "{c}", cidade));
+            // A long town may not fit the longer patterns: try a few before
+            // settling for the short form as the full name.
+            std::string curto, completo;
+            for (int tp = 0; tp < 6; ++tp) {
+                const Padrao& pd = p.clubes[static_cast<size_t>(r_.n(static_cast<int>(p.clubes.size())))];
+                curto = utf8_para_cp1252(substitui(pd.curto, "{c}", cidade));
+                completo = utf8_para_cp1252(substitui(pd.completo, "{c}", cidade));
+                if (completo.size() <= 25) break;
+            }
             if (completo.size() > 25) completo = curto;
             if (curto.size() > 25) continue;
             if (nomeproibido(cp1252_para_utf8(curto)) || nomeproibido(cp1252_para_utf8(completo))) continue;

@@ -597,7 +597,27 @@ LISTA(proibidos,
       "Nikola Žigic", "Ivan Rakitic", "Luka Modric", "Marko Marin", "Milan Baroš", "Tomáš Rosický",
       "Petr Cech", "Jakub Blaszczykowski", "Robert Lewandowski", "Zlatan Ibrahimovic", "Olof Mellberg",
       "Daniel Agger", "Nicklas Bendtner", "Christian Eriksen", "Arda Turan", "Emre Belözoglu",
-      "Hakan Sükür", "Andrei Arshavin", "Igor Akinfeev", "Yuri Zhirkov", "Roman Pavlyuchenko");
+      "Hakan Sükür", "Andrei Arshavin", "Igor Akinfeev", "Yuri Zhirkov", "Roman Pavlyuchenko",
+      "Patrick Vieira", "Claude Makélélé", "Fabien Barthez", "Marcel Desailly", "Lilian Thuram",
+      "Franck Ribéry", "Karim Benzema", "Samir Nasri", "Didier Deschamps", "Michel Platini",
+      "David Beckham", "Rio Ferdinand", "Gareth Bale", "Alan Shearer", "Paul Gascoigne", "Harry Kane",
+      "Michael Essien", "Thomas Sørensen", "Daniel Jensen", "Martin Jørgensen", "Henrik Larsson",
+      "Fredrik Ljungberg", "Kim Källström", "Anders Svensson", "Johan Elmander", "Sebastian Larsson",
+      "Andreas Isaksson", "John Arne Riise", "Ole Gunnar Solskjær", "Gabriel Heinze", "Juan Pablo Sorín",
+      "Hernán Crespo", "Gabriel Batistuta", "Ariel Ortega", "Daniel Passarella", "Juan Sebastián Verón",
+      "Carlos Bianchi", "Jorge Burruchaga", "Mario Kempes", "Enzo Francescoli", "Sergio Goycochea",
+      "Rafael Benítez", "Joaquín Sánchez", "Fernando Hierro", "Gaizka Mendieta", "Santiago Cañizares",
+      "Luis Figo", "Luís Figo", "Rui Patrício", "Fernando Couto", "Paulo Bento", "Sérgio Conceição",
+      "Vítor Baía", "Nuno Espírito Santo", "Carlos Queiroz", "Hélder Postiga", "Simão Sabrosa",
+      "Roberto Carlos", "Júlio César", "Luís Fabiano", "Leandro Damião", "Paulo Nunes", "Marcelo Grohe",
+      "Rogério Micale", "Renato Gaúcho", "Vanderlei Luxemburgo", "Luiz Felipe Scolari", "Mano Menezes",
+      "Tite", "Muricy Ramalho", "Abel Braga", "Cuca", "Dorival Júnior", "Marcos Senna", "Gustavo Kuerten",
+      "Andrea Barzagli", "Alessandro Del Piero", "Gianluca Zambrotta", "Marco Materazzi", "Luca Marchegiani",
+      "Gianluca Vialli", "Roberto Baggio", "Paolo Maldini", "Christian Vieri", "Filippo Inzaghi",
+      "Alessandro Costacurta", "Gennaro Gattuso", "Stefano Fiore", "Marco Di Vaio", "Massimo Oddo",
+      "Michael Rensing", "Jens Nowotny", "Christian Wörns", "Thomas Linke", "Markus Babbel",
+      "Stefan Effenberg", "Oliver Bierhoff", "Oliver Neuville", "Bernd Schneider", "Sebastian Kehl",
+      "Jan Koller", "Pavel Nedved", "Tomáš Galásek", "Marek Jankulovski", "Jaroslav Plašil");
 
 std::string normaliza(std::string_view s) {
     // Lower case, accents dropped (UTF-8 two-byte Latin letters only).

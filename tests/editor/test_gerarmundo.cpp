@@ -262,6 +262,18 @@ TEST_F(GerarMundo, NamesAreInventedNotRealClubs) {
     }
     for (const char* r : kReais) EXPECT_FALSE(nomes.count(r)) << r;
     EXPECT_FALSE(nomes.count("Manchester City"));
+
+    // Common first and family names meet often; the famous pairs must not.
+    static const char* kFamosos[] = {"Thiago Silva", "David Silva", "Fernando Torres", "Luis Suárez",
+                                     "Patrick Vieira", "Hugo Almeida", "Rui Costa", "Daniel Alves",
+                                     "Lucas Moura", "Ricardo Carvalho", "Martín Cáceres", "Ronaldo"};
+    std::set<std::string> pessoas;
+    for (auto& c : mundo().clubes) {
+        pessoas.insert(cp1252_para_utf8(c.cab.tecnico.view()));
+        for (int k = 0; k < kVagasElenco; ++k) pessoas.insert(cp1252_para_utf8(c.elenco.nome[k].view()));
+    }
+    for (auto& [pais, s] : mundo().selecoes) pessoas.insert(cp1252_para_utf8(s.reg.treinador.view()));
+    for (const char* f : kFamosos) EXPECT_FALSE(pessoas.count(f)) << f;
 }
 
 TEST_F(GerarMundo, SameSeedSameBytesAndARerunLeavesNoStaleFiles) {
