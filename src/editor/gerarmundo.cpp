@@ -182,10 +182,14 @@ public:
         const Partes& p = partes(i);
         for (int t = 0;; ++t) {
             std::string c;
-            if (!p.cidadeC.empty() && r_.chance(45))
-                c = std::string(r_.de(p.cidadeC)) + " " + r_.de(p.cidadeD);
-            else
+            if (!p.cidadeC.empty() && r_.chance(45)) {
+                std::string w1 = r_.de(p.cidadeC), w2 = r_.de(p.cidadeD);
+                // "Pedra das Pedras", "Serra Serrana": one stem twice reads badly.
+                if (minusculas(w2).find(minusculas(w1.substr(0, 4))) != std::string::npos && t < 30) continue;
+                c = w1 + " " + w2;
+            } else {
                 c = std::string(r_.de(p.cidadeA)) + r_.de(p.cidadeB);
+            }
             if (!nomeproibido(c) || t > 30) return c;
         }
     }
