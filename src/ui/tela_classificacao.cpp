@@ -307,9 +307,11 @@ QTableView* TelaClassificacao::adicionaTabela(const QString& titulo, const std::
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* h = v->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Fixed);
+    // Groups sit two abreast, so their columns are narrower.
+    const bool larga = visao_ == kNacional;
     h->resizeSection(ModeloClassificacao::kRotulo, 38);
-    h->resizeSection(ModeloClassificacao::kClube, 190);
-    for (int k = ModeloClassificacao::kPG; k < ModeloClassificacao::kColunas; ++k) h->resizeSection(k, 34);
+    h->resizeSection(ModeloClassificacao::kClube, larga ? 200 : 160);
+    for (int k = ModeloClassificacao::kPG; k < ModeloClassificacao::kColunas; ++k) h->resizeSection(k, larga ? 34 : 30);
     h->setDefaultAlignment(Qt::AlignCenter);
     int largura = 2 * v->frameWidth();
     for (int k = 0; k < ModeloClassificacao::kColunas; ++k) largura += h->sectionSize(k);
@@ -338,8 +340,8 @@ void TelaClassificacao::mostra(Visao v, int indice, int divisao) {
         case kLigaEuropa: mostraGrupos(kInter2, kRegiaoEuropa); break;
     }
     auto* grade = static_cast<QGridLayout*>(area_->layout());
-    grade->setRowStretch(grade->rowCount(), 1);
-    grade->setColumnStretch(2, 1);
+    grade->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    grade->setHorizontalSpacing(24);
     atualizaControles();
 }
 

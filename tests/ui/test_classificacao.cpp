@@ -170,7 +170,19 @@ private slots:
         carreira().estado.inter2 = 1;
         QVERIFY(carregamundo());
         rodadas(7);
+        // Eight groups of four drawn from the top division, two rounds played.
+        const pais_& br = carreira().paises[0];
+        for (int k = 0; k < 32; ++k) carreira().clubes[static_cast<size_t>(br.divisoes[k / 20][k % 20])].grupolib = 1 + k % 8;
+        for (int g = 0; g < 8; ++g)
+            for (int r = 1; r <= 2; ++r)
+                for (int m = 1; m <= 2; ++m) {
+                    auto [h, a] = pareamento(4, r, 1, m);
+                    auto membro = [&](int pos) { return br.divisoes[(g + 8 * (pos - 1)) / 20][(g + 8 * (pos - 1)) % 20]; };
+                    registraresultado(membro(h), random(4), random(3), membro(a), kInter1);
+                }
+        atualizatabelasgrupos(kInter1);
         ui::TelaClassificacao t;
+        if (qgetenv("Q12_VISAO") == "grupos") t.mostra(ui::TelaClassificacao::kLibertadores);
         const QByteArray divisao = qgetenv("Q12_DIVISAO");
         if (!divisao.isEmpty()) t.mostra(ui::TelaClassificacao::kNacional, 0, divisao.toInt());
         t.show();
