@@ -84,7 +84,7 @@ TelaEscolhaClube::TelaEscolhaClube(QWidget* titulo, QWidget* pai) : QWidget(pai)
 void TelaEscolhaClube::montaClubes() {
     const Carreira& c = carreira();
     escolhido_ = -1;
-    if (clubes_) clubes_->deleteLater();
+    delete clubes_;
     clubes_ = new QWidget(this);
     areaclubes_->addWidget(clubes_);
     listas_.clear();
@@ -110,6 +110,8 @@ void TelaEscolhaClube::montaClubes() {
         int linha = 0;
         for (int d : divisoes) {
             auto* cb = new QComboBox(clubes_);
+            cb->setMinimumWidth(320);
+            cb->setMaxVisibleItems(21);
             cb->addItem("", -1);
             for (int j : clubesdadivisao(ip, d)) {
                 const bool tomado = timehumano(j);
@@ -150,13 +152,15 @@ void TelaEscolhaClube::montaClubes() {
                 ++k;
             }
             lc->setRowStretch(porcoluna, 1);
-            grade->addWidget(caixa, 0, coluna++);
+            grade->addWidget(caixa, 0, coluna++, Qt::AlignTop);
         }
+        grade->setRowStretch(1, 1);
         connect(radios_, &QButtonGroup::idClicked, this, [this](int j) {
             escolhido_ = j;
             atualizaBotao();
         });
     }
+    clubes_->show();  // created after the window was shown
     atualizaBotao();
 }
 
@@ -207,7 +211,9 @@ void TelaEscolhaClube::confirmar() {
     nome_->clear();
     nacionalidade_->setCurrentIndex(nacionalidade_->findData(kBrasil));
     const int i = paistime_->findData(kBrasil);
+    paistime_->blockSignals(true);
     paistime_->setCurrentIndex(i >= 0 ? i : 0);
+    paistime_->blockSignals(false);
     botao_->setText(humano_ + 1 < c.estado.nhumanos ? QString("Escolher time %1").arg(humano_ + 2)
                                                      : QString("Iniciar jogo"));
     montaClubes();

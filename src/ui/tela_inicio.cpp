@@ -60,7 +60,7 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
     data_->setStyleSheet("font-size: 20px;");
     proximo_ = new QLabel("Próximo jogo: " + textoproximojogo(clube), this);
     proximo_->setStyleSheet("font-size: 18px;");
-    proximo_->setWordWrap(true);
+    proximo_->setAlignment(Qt::AlignCenter);
     tabela_ = new QPushButton("Tabela de jogos", this);
     auto* sair = new QPushButton("Sair do jogo", this);
 
@@ -76,7 +76,7 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
     col->addWidget(tecnico, 0, Qt::AlignHCenter);
     col->addSpacing(30);
     col->addWidget(data_, 0, Qt::AlignHCenter);
-    col->addWidget(proximo_, 0, Qt::AlignHCenter);
+    col->addWidget(proximo_);
     col->addStretch(2);
     col->addLayout(botoes);
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include "career/novojogo.h"
@@ -32,9 +33,19 @@ QIcon bandeira(int pais) {
 }
 
 void estilonovojogo(QWidget* w) {
+    // White captions on the green background; boxes and lists keep their colours.
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(pal);
     w->setStyleSheet(
         "QWidget#tela { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #145a28, stop:1 #062810); }"
         "QLabel, QRadioButton, QCheckBox { color: white; font-size: 13px; }"
+        "QCheckBox::indicator, QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid white;"
+        " background-color: #0b3a18; }"
+        "QRadioButton::indicator { border-radius: 8px; }"
+        "QCheckBox::indicator:checked, QRadioButton::indicator:checked { background-color: #ffd75a; }"
+        "QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: #6c8a72; background-color: #33503a; }"
+        "QRadioButton:disabled, QCheckBox:disabled { color: #8fa896; }"
         "QLabel#titulo { font-size: 24px; font-weight: bold; }"
         "QGroupBox { color: white; font-weight: bold; border: 1px solid rgba(255,255,255,90);"
         " border-radius: 6px; margin-top: 14px; padding-top: 6px; }"

@@ -62,6 +62,7 @@ TelaPersonalizado::TelaPersonalizado(QWidget* titulo, QWidget* pai) : QWidget(pa
     nota_->setWordWrap(true);
     nota_->setStyleSheet("color: #ffd75a;");
     sistema_ = new QComboBox(this);
+    sistema_->setMaximumWidth(320);
     sistema_->addItem("4 divisões com 10 times cada", 4);
     sistema_->addItem("2 divisões com 20 times cada", 2);
     copa_ = new QCheckBox("Jogar Copa de clubes", this);
