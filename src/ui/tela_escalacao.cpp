@@ -1,0 +1,306 @@
+#include "ui/tela_escalacao.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include "data/ajudantes.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "match/tabelas.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+namespace {
+jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
+bool valido(int p) { return p > 0 && static_cast<size_t>(p) < carreira().jogadores.size(); }
+QColor cor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+}  // namespace
+
+ListaElenco::ListaElenco(QWidget* pai) : QTableWidget(pai) {
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setVisible(false);
+}
+
+int ListaElenco::jogadorDaLinha(int linha) const {
+    const auto* it = item(linha, 0);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+void ListaElenco::startDrag(Qt::DropActions) {
+    const int p = jogadorDaLinha(currentRow());
+    if (p <= 0) return;
+    auto* d = new QDrag(this);
+    auto* m = new QMimeData;
+    m->setData(kMimeJogador, QByteArray::number(p));
+    d->setMimeData(m);
+    d->exec(Qt::MoveAction);
+}
+
+void ListaElenco::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasFormat(kMimeCamisa)) e->acceptProposedAction();
+}
+void ListaElenco::dragMoveEvent(QDragMoveEvent* e) {
+    if (e->mimeData()->hasFormat(kMimeCamisa)) e->acceptProposedAction();
+}
+void ListaElenco::dropEvent(QDropEvent* e) {
+    if (!e->mimeData()->hasFormat(kMimeCamisa)) return;
+    emit camisaDevolvida(e->mimeData()->data(kMimeCamisa).toInt());
+    e->acceptProposedAction();
+}
+
+TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), clube_(clube), tipo_(tipo) {
+    const auto& cl = carreira().clubes[static_cast<size_t>(clube)];
+    setWindowTitle("Escalação - " + qs(cl.nome));
+    resize(1010, 700);
+
+    lista_ = new ListaElenco(this);
+    campo_ = new Campo(this);
+    formacoes_ = new QListWidget(this);
+    for (int f = 1; f <= kFormacoes; ++f) formacoes_->addItem(formacao(f).nome);
+    formacoes_->setMaximumHeight(190);
+
+    estilo_ = new QComboBox(this);
+    estilo_->addItems({"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"});
+    marcacao_ = new QComboBox(this);
+    marcacao_->addItems({"Leve", "Pesada", "Muito pesada"});
+    foco_ = new QComboBox(this);
+    foco_->addItems({"Pelo meio", "Pelas laterais"});
+    capitao_ = new QComboBox(this);
+    batedor_ = new QComboBox(this);
+    salvar_ = new QCheckBox(" Salvar escalação", this);
+    salvar_->setChecked(carreira().estado.opescalacao);
+    disponiveis_ = new QLabel(this);
+    disponiveis_->setWordWrap(true);
+    jogar_ = new QPushButton("Jogar >>", this);
+    administrar_ = new QPushButton("<< Administrar Time ", this);
+
+    auto* titulo = new QLabel(qs(cl.nome), this);
+    titulo->setAutoFillBackground(true);
+    QPalette pal = titulo->palette();
+    // Clubs without colours of their own get a readable pair.
+    const bool semcor = cl.corfundo == cl.cortexto;
+    pal.setColor(QPalette::Window, semcor ? QColor(20, 60, 120) : cor(cl.corfundo));
+    pal.setColor(QPalette::WindowText, semcor ? QColor(Qt::white) : cor(cl.cortexto));
+    titulo->setPalette(pal);
+    QFont ft = titulo->font();
+    ft.setPointSize(13);
+    ft.setBold(true);
+    titulo->setFont(ft);
+    titulo->setAlignment(Qt::AlignCenter);
+
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(new QLabel("Seleção tática automática", this));
+    direita->addWidget(formacoes_);
+    auto* form = new QFormLayout;
+    form->addRow("Estilo de jogo", estilo_);
+    form->addRow("Tipo da marcação", marcacao_);
+    form->addRow("Concentrar ataques", foco_);
+    form->addRow("Capitão:", capitao_);
+    form->addRow("Cobrança faltas:", batedor_);
+    direita->addLayout(form);
+    auto* kits = new QHBoxLayout;
+    for (int u = 1; u <= 3; ++u) {
+        auto* b = new QPushButton(QString("Uniforme %1").arg(u), this);
+        const QString caminho = qsutf8(camisa(clube, u));
+        if (!caminho.isEmpty() && QFile::exists(caminho)) b->setIcon(QIcon(caminho));
+        connect(b, &QPushButton::clicked, this, [this, u] {
+            carreira().clubes[static_cast<size_t>(clube_)].uniforme = u;
+            atualizaCampo();
+        });
+        kits->addWidget(b);
+    }
+    direita->addLayout(kits);
+    direita->addWidget(salvar_);
+    direita->addWidget(disponiveis_);
+    direita->addStretch();
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(administrar_);
+    botoes->addWidget(jogar_);
+    direita->addLayout(botoes);
+
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(lista_, 6);
+    meio->addWidget(campo_, 5);
+    meio->addLayout(direita, 3);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(titulo);
+    raiz->addLayout(meio);
+
+    preencheCombos();
+    montaLista();
+
+    connect(formacoes_, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0) escolheFormacao(r + 1);
+    });
+    connect(estilo_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { carreira().clubes[static_cast<size_t>(clube_)].estilo = i; });
+    connect(marcacao_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { carreira().clubes[static_cast<size_t>(clube_)].marcacao = i; });
+    connect(foco_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { carreira().clubes[static_cast<size_t>(clube_)].foco = i; });
+    connect(capitao_, &QComboBox::currentIndexChanged, this, [this](int) {
+        carreira().clubes[static_cast<size_t>(clube_)].capitao = capitao_->currentData().toInt();
+    });
+    connect(batedor_, &QComboBox::currentIndexChanged, this, [this](int) {
+        carreira().clubes[static_cast<size_t>(clube_)].batedor = batedor_->currentData().toInt();
+    });
+    connect(salvar_, &QCheckBox::toggled, this, [](bool s) { carreira().estado.opescalacao = s ? 1 : 0; });
+    connect(campo_, &Campo::jogadorSolto, this, [this](int j, int c) { poeJogador(j, c); });
+    connect(campo_, &Campo::camisaSoltaEmCamisa, this, [this](int a, int b) { trocaCamisas(a, b); });
+    connect(campo_, &Campo::camisaSoltaEmPonto, this, [this](int a, int c) { mudaCodigo(a, c); });
+    connect(lista_, &ListaElenco::camisaDevolvida, this, [this](int c) { tiraCamisa(c); });
+    connect(jogar_, &QPushButton::clicked, this, [this] { jogar(); });
+    connect(administrar_, &QPushButton::clicked, this, [this] { administrar(); });
+
+    // Opens on "4-4-2"; a saved line-up, when kept, takes over.
+    formacoes_->blockSignals(true);
+    formacoes_->setCurrentRow(3);
+    formacoes_->blockSignals(false);
+    escolheFormacao(4);
+    if (carreira().estado.opescalacao) {
+        Camisas salvas;
+        if (restaura_escalacao(clube_, tipo_, salvas)) {
+            camisas_ = salvas;
+            atualizaCampo();
+        }
+    }
+}
+
+void TelaEscalacao::preencheCombos() {
+    const auto& cl = carreira().clubes[static_cast<size_t>(clube_)];
+    estilo_->setCurrentIndex(std::clamp(cl.estilo, 0, 2));
+    marcacao_->setCurrentIndex(std::clamp(cl.marcacao, 0, 2));
+    foco_->setCurrentIndex(std::clamp(cl.foco, 0, 1));
+    const auto& js = carreira().jogadores;
+    for (size_t i = 1; i < js.size(); ++i) {
+        if (js[i].clube != clube_) continue;
+        capitao_->addItem(qs(js[i].nome), static_cast<int>(i));
+        batedor_->addItem(qs(js[i].nome), static_cast<int>(i));
+    }
+    capitao_->setCurrentIndex(std::max(0, capitao_->findData(cl.capitao)));
+    batedor_->setCurrentIndex(std::max(0, batedor_->findData(cl.batedor)));
+}
+
+void TelaEscalacao::montaLista() {
+    const QStringList cab = {"Pos.", "Nome", "Função", "F", "Energia", "Lado", "Passe", "G", "Car.", "I", "M", "Situação"};
+    lista_->setColumnCount(static_cast<int>(cab.size()));
+    lista_->setHorizontalHeaderLabels(cab);
+    lista_->setRowCount(0);
+    const auto& js = carreira().jogadores;
+    Disponiveis n{};
+    const int total = conta_disponiveis(clube_, tipo_, &n);
+    for (size_t i = 1; i < js.size(); ++i) {
+        const auto& j = js[i];
+        if (j.clube != clube_) continue;
+        const int r = lista_->rowCount();
+        lista_->insertRow(r);
+        const QString motivo = qsutf8(motivoindisponivel(static_cast<int>(i), clube_, tipo_));
+        const QStringList vals = {
+            qsutf8(letraposicao(j.posicao)), qs(j.nome), qsutf8(textofuncao(j.posicao, j.funcao)),
+            QString::number(j.forca), QString("%1%").arg(j.energia), qsutf8(letralado(j.lado)),
+            qsutf8(textodinheiro(unidades(j.passe))), QString::number(j.gols),
+            qsutf8(textocaracts(j.caract1, j.caract2)), QString::number(j.idade), QString::number(j.humor), motivo};
+        for (int c = 0; c < vals.size(); ++c) {
+            auto* it = new QTableWidgetItem(vals[c]);
+            it->setData(Qt::UserRole, static_cast<int>(i));
+            if (!motivo.isEmpty()) it->setForeground(QColor(170, 40, 40));
+            lista_->setItem(r, c, it);
+        }
+    }
+    lista_->resizeColumnsToContents();
+    lista_->horizontalHeader()->setStretchLastSection(true);
+    disponiveis_->setText(QString("Disponíveis: %1\nG %2  L %3  Z %4  M %5  A %6")
+                              .arg(total).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]));
+}
+
+void TelaEscalacao::atualizaCampo() {
+    std::array<CamisaCampo, 18> c{};
+    for (int i = 0; i < 18; ++i) {
+        c[static_cast<size_t>(i)].jogador = camisas_.atletas[static_cast<size_t>(i)];
+        if (i < 11) c[static_cast<size_t>(i)].codigo = camisas_.codigos[static_cast<size_t>(i)];
+    }
+    campo_->poeCamisas(c);
+    const auto& cl = carreira().clubes[static_cast<size_t>(clube_)];
+    const QString caminho = qsutf8(camisa(clube_, cl.uniforme));
+    const bool semcor = cl.corfundo == cl.cortexto;
+    campo_->poeUniforme(caminho.isEmpty() ? QPixmap() : QPixmap(caminho), semcor ? QColor(Qt::white) : cor(cl.corfundo),
+                        semcor ? QColor(Qt::black) : cor(cl.cortexto));
+}
+
+void TelaEscalacao::avisa(const QString& texto) {
+    mensagem_ = texto;
+    if (!silencioso_) QMessageBox::information(this, "Quadrela 2012", texto);
+}
+
+void TelaEscalacao::escolheFormacao(int numero) {
+    camisas_ = preenche_camisas(clube_, numero, tipo_);
+    atualizaCampo();
+}
+
+bool TelaEscalacao::poeJogador(int jogador, int camisa) {
+    if (camisa < 0 || camisa >= 18 || !valido(jogador)) return false;
+    const std::string motivo = motivoindisponivel(jogador, clube_, tipo_);
+    if (!motivo.empty()) {
+        avisa(qs(J(jogador).nome) + ": " + qsutf8(motivo));
+        return false;
+    }
+    // A player already on a shirt swaps with whoever held the target.
+    auto& a = camisas_.atletas;
+    const auto it = std::find(a.begin(), a.end(), jogador);
+    if (it != a.end()) *it = a[static_cast<size_t>(camisa)];
+    a[static_cast<size_t>(camisa)] = jogador;
+    atualizaCampo();
+    return true;
+}
+
+bool TelaEscalacao::trocaCamisas(int x, int y) {
+    if (x < 0 || y < 0 || x >= 18 || y >= 18 || x == y) return false;
+    std::swap(camisas_.atletas[static_cast<size_t>(x)], camisas_.atletas[static_cast<size_t>(y)]);
+    atualizaCampo();
+    return true;
+}
+
+bool TelaEscalacao::mudaCodigo(int camisa, int codigo) {
+    // The keeper's shirt stays at code 1, and no other shirt takes it.
+    if (camisa < 1 || camisa > 10 || !codigovalido(codigo) || codigo == 1) return false;
+    camisas_.codigos[static_cast<size_t>(camisa)] = codigo;
+    atualizaCampo();
+    return true;
+}
+
+void TelaEscalacao::tiraCamisa(int camisa) {
+    if (camisa < 0 || camisa >= 18) return;
+    camisas_.atletas[static_cast<size_t>(camisa)] = 0;
+    atualizaCampo();
+}
+
+int TelaEscalacao::jogar() {
+    const Confirmacao r = confirma_escalacao(clube_, camisas_, tipo_);
+    if (r.escalacao < 0) {
+        avisa(qsutf8(r.erro));
+        return -1;
+    }
+    montaLista();
+    emit confirmada(r.escalacao);
+    return r.escalacao;
+}
+
+void TelaEscalacao::administrar() {
+    if (carreira().estado.opescalacao) salva_escalacao(clube_, camisas_);
+    emit voltar();
+}
+
+}  // namespace q12::ui

@@ -1,0 +1,77 @@
+// The line-up screen of a human club: squad list, pitch, formation and
+// tactics, captain and set-piece taker, kits and the saved line-up.
+#pragma once
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "match/escalacao.h"
+#include "ui/tela_escalacao_campo.h"
+
+namespace q12::ui {
+
+// The squad grid: rows drag out as players, shirts dropped on it go back.
+class ListaElenco : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit ListaElenco(QWidget* pai = nullptr);
+    int jogadorDaLinha(int linha) const;
+signals:
+    void camisaDevolvida(int camisa);
+
+protected:
+    void startDrag(Qt::DropActions) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dropEvent(QDropEvent*) override;
+};
+
+class TelaEscalacao : public QWidget {
+    Q_OBJECT
+public:
+    TelaEscalacao(int clube, int tipo, QWidget* pai = nullptr);
+
+    // The screen's actions, also driven by the tests.
+    void escolheFormacao(int numero);           // 1..10
+    bool poeJogador(int jogador, int camisa);    // false + message when refused
+    bool trocaCamisas(int a, int b);
+    bool mudaCodigo(int camisa, int codigo);
+    void tiraCamisa(int camisa);
+    // "Jogar >>": the line-up index, or -1 with the message shown.
+    int jogar();
+    void administrar();
+
+    const Camisas& camisas() const { return camisas_; }
+    QString ultimaMensagem() const { return mensagem_; }
+    void poeSilencioso(bool s) { silencioso_ = s; }
+    Campo* campo() const { return campo_; }
+    ListaElenco* lista() const { return lista_; }
+    QListWidget* formacoes() const { return formacoes_; }
+
+signals:
+    void confirmada(int escalacao);
+    void voltar();
+
+private:
+    void montaLista();
+    void atualizaCampo();
+    void avisa(const QString& texto);
+    void preencheCombos();
+    int clube_, tipo_;
+    Camisas camisas_;
+    bool silencioso_ = false;
+    QString mensagem_;
+    ListaElenco* lista_;
+    Campo* campo_;
+    QListWidget* formacoes_;
+    QComboBox *estilo_, *marcacao_, *foco_, *capitao_, *batedor_;
+    QCheckBox* salvar_;
+    QLabel* disponiveis_;
+    QPushButton *jogar_, *administrar_;
+};
+
+}  // namespace q12::ui

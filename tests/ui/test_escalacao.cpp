@@ -1,0 +1,83 @@
+#include <QtTest>
+
+#include <set>
+
+#include "../match/mundinho.h"
+#include "data/aleatorio.h"
+#include "data/estado.h"
+#include "match/escalacao.h"
+#include "match/tabelas.h"
+#include "ui/tela_escalacao.h"
+
+using namespace q12;
+
+class TesteEscalacao : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        novacarreira();
+        semeiafixo(12345);
+        teste::criamundinho(3);
+        carreira().clubes[0].humano = 1;
+    }
+
+    void montaEscalacaoValida() {
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        QCOMPARE(t.formacoes()->count(), 10);
+        QCOMPARE(t.formacoes()->currentItem()->text(), QString("4-4-2"));
+        QVERIFY(t.lista()->rowCount() == 22);
+        t.formacoes()->setCurrentRow(8);  // "3-5-2"
+        QCOMPARE(t.camisas().codigos[1], int32_t{formacao(9).codigos[1]});
+        const int e = t.jogar();
+        QVERIFY(e >= 0);
+        const auto& esc = diajogo().escalacoes[static_cast<size_t>(e)];
+        QCOMPARE(carreira().clubes[0].escalacao, e);
+        std::set<int> vistos;
+        for (int k = 0; k < 11; ++k) {
+            QVERIFY(esc.titulares[k] > 0);
+            QVERIFY(vistos.insert(esc.titulares[k]).second);
+            QCOMPARE(esc.posicoes[k] == 1, k == 10);
+        }
+        QVERIFY(esc.somaataque > 0);
+        QCOMPARE(esc.irregular, uint8_t{0});
+        if (!qEnvironmentVariableIsEmpty("Q12_TELA")) {
+            t.resize(1010, 700);
+            t.grab().save(qEnvironmentVariable("Q12_TELA"));
+        }
+    }
+
+    void recusaJogadorIndisponivel() {
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        // A suspended player dragged onto a shirt is refused with a message.
+        int suspenso = 0;
+        for (size_t i = 1; i < carreira().jogadores.size() && !suspenso; ++i)
+            if (carreira().jogadores[i].clube == 0 && carreira().jogadores[i].posicao == 4) suspenso = static_cast<int>(i);
+        const int antes = t.camisas().atletas[1];
+        carreira().jogadores[static_cast<size_t>(suspenso)].suspensao[1] = 2;
+        QVERIFY(!t.poeJogador(suspenso, 1));
+        QVERIFY(t.ultimaMensagem().contains("Suspenso para este jogo"));
+        QCOMPARE(t.camisas().atletas[1], antes);
+        // The keeper's shirt keeps code 1; others never take it.
+        QVERIFY(!t.mudaCodigo(0, 5));
+        QVERIFY(!t.mudaCodigo(3, 1));
+        QVERIFY(t.mudaCodigo(3, 12));
+        // An empty shirt stops "Jogar >>".
+        t.tiraCamisa(4);
+        QCOMPARE(t.jogar(), -1);
+        QCOMPARE(t.ultimaMensagem(), QString::fromUtf8(kMsgOnzeJogadores));
+    }
+
+    void clubeSemJogadoresNaoQuebra() {
+        carreira().clubes.push_back(clubevazio());
+        const int c = static_cast<int>(carreira().clubes.size()) - 1;
+        ui::TelaEscalacao t(c, 1);
+        t.poeSilencioso(true);
+        QCOMPARE(t.jogar(), -1);
+        QVERIFY(!t.ultimaMensagem().isEmpty());
+    }
+};
+
+QTEST_MAIN(TesteEscalacao)
+#include "test_escalacao.moc"
