@@ -51,6 +51,13 @@ int achaclube(const std::string& texto1252) {
     return -1;
 }
 
+// Pads to a width in characters, not bytes (names carry accents).
+std::string alinha(const std::string& utf8, size_t largura) {
+    size_t n = 0;
+    for (unsigned char ch : utf8) n += (ch & 0xC0) != 0x80;
+    return utf8 + std::string(n < largura ? largura - n : 0, ' ');
+}
+
 std::string nomedia(int tipo) {
     if (tipo == kReservado) return "(reservado)";
     return std::string(nomecompeticao_tipo(tipo));
@@ -76,7 +83,8 @@ int novo(const Args& a) {
     std::printf("Primeira tela: %s\n", r.tela == PrimeiraTela::hub ? "hub" : "rodada sem humanos");
     for (size_t i = 0; i < c.paises.size(); ++i) {
         const pais_& p = c.paises[i];
-        std::printf("\n%s - %d divisões%s\n", std::string(nomepais(p.pais)).c_str(), p.ndivisoes,
+        std::printf("\n%s - %d %s%s\n", std::string(nomepais(p.pais)).c_str(), p.ndivisoes,
+                    p.ndivisoes == 1 ? "divisão" : "divisões",
                     p.pais == kBrasil && e.seried ? " (4ª divisão formada pelos estaduais)" : "");
         const int tam = e.formato == 2 ? 20 : 10;
         for (int dv = 0; dv < p.ndivisoes; ++dv) {
@@ -109,9 +117,9 @@ int novo(const Args& a) {
         } else {
             nome = nomedia(tipo);
         }
-        std::printf("  %-40s %d\n", nome.c_str(), n);
+        std::printf("  %s %d\n", alinha(nome, 40).c_str(), n);
     }
-    std::printf("  %-40s %zu\n", "Total", c.tabela.size());
+    std::printf("  %s %zu\n", alinha("Total", 40).c_str(), c.tabela.size());
     std::printf("\nCompetições registradas: %zu\n", c.competicoes.size() - 1);
 
     std::printf("\nTécnicos:\n");

@@ -26,7 +26,7 @@ TEST_F(CliNovo, CriaCarreiraEMostraPrimeiroDia) {
     ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --copa --tecnico Ana:C29_7", &s), 0) << s;
     EXPECT_NE(s.find("Temporada 2012 - primeiro dia: 25/03/2012"), std::string::npos) << s;
     EXPECT_NE(s.find("Brasil - 2 divisões"), std::string::npos) << s;
-    EXPECT_NE(s.find("Argentina - 1 divisões"), std::string::npos) << s;
+    EXPECT_NE(s.find("Argentina - 1 divisão"), std::string::npos) << s;
     EXPECT_NE(s.find("Camp. Brasileiro                         760"), std::string::npos) << s;
     EXPECT_NE(s.find("Copa do Brasil                           62"), std::string::npos) << s;
     EXPECT_NE(s.find("Copa da Argentina                        30"), std::string::npos) << s;
