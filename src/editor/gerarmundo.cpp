@@ -84,6 +84,7 @@ struct Plano {
 };
 
 std::vector<Plano> planos() {
+    // Brazil is counted per state (kClubesEstado).
     std::vector<Plano> r = {{29, 0},  {11, 84}, {97, 84},  {65, 64}, {104, 64},
                             {3, 44},  {72, 44}, {154, 42}, {131, 42}, {195, 24}};
     for (int i = 0; i < 56; ++i) {
