@@ -7,6 +7,7 @@
 
 #include "data/aleatorio.h"
 #include "data/estado.h"
+#include "ui/tela_novojogo.h"
 
 namespace q12::ui {
 
@@ -52,7 +53,6 @@ TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {
     // Their screens arrive with the saved-game and editor features.
     carregar_->setEnabled(false);
     editor_->setEnabled(false);
-    novo_->setEnabled(false);
 
     carregando_ = new QLabel("carregando...", this);
     carregando_->setAlignment(Qt::AlignCenter);
@@ -79,9 +79,10 @@ void TelaTitulo::novoJogo() {
     carregando_->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    // The new-game setup opens here once it exists.
+    abrenovojogo(this);
     QApplication::restoreOverrideCursor();
     carregando_->hide();
+    hide();
 }
 
 void TelaTitulo::paintEvent(QPaintEvent*) {
