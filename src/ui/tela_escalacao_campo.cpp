@@ -1,6 +1,7 @@
 #include "ui/tela_escalacao_campo.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -72,7 +73,7 @@ QPixmap camisaPadrao(QColor fundo, QColor texto, int largura) {
 
 Campo::Campo(QWidget* pai) : QWidget(pai) {
     setAcceptDrops(true);
-    setMinimumSize(380, 500);
+    setMinimumSize(320, 480);
 }
 
 void Campo::poeCamisas(const std::array<CamisaCampo, 18>& c) {
@@ -173,9 +174,11 @@ void Campo::paintEvent(QPaintEvent*) {
         QString rotulo = nomecurto(c.jogador);
         if (mostraforca_ && static_cast<size_t>(c.jogador) < js.size()) {
             const auto& j = js[static_cast<size_t>(c.jogador)];
-            rotulo += QString("\n%1 / %2%").arg(j.forca).arg(j.energia);
+            rotulo += i < 11 ? QString("\n%1 / %2%").arg(j.forca).arg(j.energia)
+                             : QString("\n%1/%2").arg(j.forca).arg(j.energia);
         }
-        const QRect t(q.center().x() - 45, q.bottom() + 1, 90, mostraforca_ ? 24 : 12);
+        const int larg = i < 11 ? 90 : std::max(40, (width() - 12) / 7);
+        const QRect t(q.center().x() - larg / 2, q.bottom() + 1, larg, mostraforca_ ? 24 : 12);
         p.setPen(Qt::black);
         p.drawText(t.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, rotulo);
         p.setPen(c.fora ? QColor(255, 120, 120) : Qt::white);

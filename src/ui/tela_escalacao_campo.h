@@ -32,7 +32,7 @@ public:
     int camisaEm(QPoint p) const;   // -1 none
     int codigoEm(QPoint p) const;   // 0 none
 
-    QSize sizeHint() const override { return {430, 560}; }
+    QSize sizeHint() const override { return {400, 560}; }
 
 signals:
     void jogadorSolto(int jogador, int camisa);         // from the squad list

@@ -1,0 +1,40 @@
+#include "ui/dialogo_decisoes_qt.h"
+
+#include <QMessageBox>
+
+#include "match/motor.h"
+#include "ui/dialogo_contusao.h"
+#include "ui/tela_tatica.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+void DecisoesQt::taticas(int jogo, int lado) {
+    TelaTatica t(jogo, lado, pai_);
+    t.exec();
+}
+
+int DecisoesQt::substitutocontusao(int jogo, int lado, int contundido) {
+    DialogoContusao d(jogo, lado, contundido, pai_);
+    d.exec();
+    return d.escolhido();
+}
+
+Penalti DecisoesQt::penalti(int jogo, int lado, bool humanobate) {
+    // The penalty screens belong to the shoot-outs; until they arrive the kick
+    // is the engine's own, announced to the manager.
+    DecisoesAutomaticas auto_;
+    const Penalti p = auto_.penalti(jogo, lado, humanobate);
+    if (p.batedor > 0)
+        QMessageBox::information(pai_, "Pênalti", p.resultado == 1 ? "Gol de pênalti!" : "Pênalti perdido!");
+    return p;
+}
+
+bool DecisoesQt::pergunta(const std::string& texto) {
+    return QMessageBox::question(pai_, "Quadrela 2012", qsutf8(texto), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void DecisoesQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quadrela 2012", qsutf8(texto)); }
+
+}  // namespace q12::ui

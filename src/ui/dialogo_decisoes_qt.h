@@ -1,0 +1,22 @@
+// The human decisions of the rules as modal dialogs.
+#pragma once
+#include <QWidget>
+
+#include "match/decisoes.h"
+
+namespace q12::ui {
+
+class DecisoesQt : public Decisoes {
+public:
+    explicit DecisoesQt(QWidget* pai = nullptr) : pai_(pai) {}
+    void taticas(int jogo, int lado) override;
+    int substitutocontusao(int jogo, int lado, int contundido) override;
+    Penalti penalti(int jogo, int lado, bool humanobate) override;
+    bool pergunta(const std::string& texto) override;
+    void mensagem(const std::string& texto) override;
+
+private:
+    QWidget* pai_;
+};
+
+}  // namespace q12::ui

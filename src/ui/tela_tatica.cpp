@@ -1,0 +1,150 @@
+#include "ui/tela_tatica.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "data/estado.h"
+#include "match/escalacao.h"
+#include "match/motor.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+namespace {
+QColor cor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+const jogodia_& partida(int jogo) { return diajogo().jogos[static_cast<size_t>(jogo)]; }
+int clubedolado(int jogo, int lado) { return lado == 1 ? partida(jogo).mandante : partida(jogo).visitante; }
+const escalacao_* escdolado(int jogo, int lado) {
+    const int e = lado == 1 ? partida(jogo).escmandante : partida(jogo).escvisitante;
+    const auto& v = diajogo().escalacoes;
+    return e >= 0 && static_cast<size_t>(e) < v.size() ? &v[static_cast<size_t>(e)] : nullptr;
+}
+
+std::array<CamisaCampo, 18> camisasde(int jogo, int lado) {
+    std::array<CamisaCampo, 18> c{};
+    const auto* e = escdolado(jogo, lado);
+    if (!e) return c;
+    const auto& js = carreira().jogadores;
+    auto fora = [&](int p) { return p <= 0 || static_cast<size_t>(p) >= js.size() || !js[static_cast<size_t>(p)].emcampo; };
+    c[0] = {e->titulares[10], e->posicoes[10], fora(e->titulares[10])};
+    for (int k = 0; k < 10; ++k) c[static_cast<size_t>(k + 1)] = {e->titulares[k], e->posicoes[k], fora(e->titulares[k])};
+    for (int b = 0; b < 7; ++b) c[static_cast<size_t>(11 + b)] = {std::max(0, e->reservas[b]), 0, false};
+    return c;
+}
+}  // namespace
+
+TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(jogo), lado_(lado) {
+    setModal(true);
+    const auto& cls = carreira().clubes;
+    const int clube = clubedolado(jogo, lado), adv = clubedolado(jogo, 3 - lado);
+    const auto& cl = cls[static_cast<size_t>(clube)];
+    setWindowTitle("Tática - " + qs(cl.nome) + " x " + qs(cls[static_cast<size_t>(adv)].nome));
+    resize(1000, 690);
+    setMaximumWidth(1020);
+    escolhe_uniformes(partida(jogo).mandante, partida(jogo).visitante);
+
+    campo_ = new Campo(this);
+    campo_->poeMostraForca(true);
+    adversario_ = new Campo(this);
+    adversario_->poeMostraForca(true);
+    adversario_->setAcceptDrops(false);
+    adversario_->setEnabled(false);
+    for (auto [c, id] : {std::pair{campo_, clube}, std::pair{adversario_, adv}}) {
+        const auto& k = cls[static_cast<size_t>(id)];
+        const QString caminho = qsutf8(camisa(id, k.uniforme));
+        const bool semcor = k.corfundo == k.cortexto;
+        c->poeUniforme(caminho.isEmpty() ? QPixmap() : QPixmap(caminho), semcor ? QColor(Qt::white) : cor(k.corfundo),
+                       semcor ? QColor(Qt::black) : cor(k.cortexto));
+    }
+    formacao_ = new QLabel(this);
+    formacaoadv_ = new QLabel(this);
+    substituicoes_ = new QLabel(this);
+    estilo_ = new QComboBox(this);
+    estilo_->addItems({"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"});
+    marcacao_ = new QComboBox(this);
+    marcacao_->addItems({"Leve", "Pesada", "Muito pesada"});
+    foco_ = new QComboBox(this);
+    foco_->addItems({"Pelo meio", "Pelas laterais"});
+    estilo_->setCurrentIndex(std::clamp(cl.estilo, 0, 2));
+    marcacao_->setCurrentIndex(std::clamp(cl.marcacao, 0, 2));
+    foco_->setCurrentIndex(std::clamp(cl.foco, 0, 1));
+    auto* voltar = new QPushButton("Voltar ao jogo >>", this);
+
+    auto* esq = new QVBoxLayout;
+    esq->addWidget(new QLabel(qs(cl.nome), this));
+    esq->addWidget(formacao_);
+    esq->addWidget(campo_, 1);
+    auto* dir = new QVBoxLayout;
+    dir->addWidget(new QLabel(qs(cls[static_cast<size_t>(adv)].nome), this));
+    dir->addWidget(formacaoadv_);
+    dir->addWidget(adversario_, 1);
+    auto* lado3 = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    form->addRow("Estilo de jogo", estilo_);
+    form->addRow("Tipo da marcação", marcacao_);
+    form->addRow("Concentrar ataques", foco_);
+    lado3->addLayout(form);
+    lado3->addWidget(substituicoes_);
+    lado3->addStretch();
+    lado3->addWidget(voltar);
+    auto* raiz = new QHBoxLayout(this);
+    raiz->addLayout(esq, 4);
+    raiz->addLayout(dir, 4);
+    raiz->addLayout(lado3, 2);
+
+    auto grava = [this, clube](QComboBox* cb, int32_t clube_::*campo) {
+        connect(cb, &QComboBox::currentIndexChanged, this,
+                [clube, campo](int i) { carreira().clubes[static_cast<size_t>(clube)].*campo = i; });
+    };
+    grava(estilo_, &clube_::estilo);
+    grava(marcacao_, &clube_::marcacao);
+    grava(foco_, &clube_::foco);
+    connect(campo_, &Campo::camisaSoltaEmCamisa, this, [this](int a, int b) { trocaCamisas(a, b); });
+    connect(campo_, &Campo::camisaSoltaEmPonto, this, [this](int a, int c) { mudaCodigo(a, c); });
+    connect(voltar, &QPushButton::clicked, this, &QDialog::accept);
+    atualiza();
+}
+
+QString TelaTatica::formacaoTexto(int lado) const {
+    const auto* e = escdolado(jogo_, lado);
+    if (!e) return {};
+    int d = 0, m = 0, a = 0;
+    for (int k = 0; k < 10; ++k) {
+        const int c = e->posicoes[k];
+        if (c >= 1 && c <= 9) ++d;
+        else if (c >= 10 && c <= 17) ++m;
+        else if (c >= 18 && c <= 25) ++a;
+    }
+    return QString("%1-%2-%3").arg(d).arg(m).arg(a);
+}
+
+void TelaTatica::atualiza() {
+    campo_->poeCamisas(camisasde(jogo_, lado_));
+    adversario_->poeCamisas(camisasde(jogo_, 3 - lado_));
+    formacao_->setText(formacaoTexto(lado_));
+    formacaoadv_->setText(formacaoTexto(3 - lado_));
+    substituicoes_->setText(QString("Substituições restantes: %1").arg(partida(jogo_).substituicoes[lado_ - 1]));
+}
+
+bool TelaTatica::trocaCamisas(int a, int b) {
+    bool ok = false;
+    if (a >= 0 && a < 11 && b >= 0 && b < 11) {
+        ok = troca_lugares(jogo_, lado_, lugar(a), lugar(b));
+    } else if (a >= 11 && a < 18 && b >= 0 && b < 11) {
+        ok = substituicao_manual(jogo_, lado_, lugar(b), a - 11) >= 0;
+    } else if (b >= 11 && b < 18 && a >= 0 && a < 11) {
+        ok = substituicao_manual(jogo_, lado_, lugar(a), b - 11) >= 0;
+    }
+    atualiza();
+    return ok;
+}
+
+bool TelaTatica::mudaCodigo(int camisa, int codigo) {
+    const bool ok = camisa >= 1 && camisa <= 10 && muda_codigo(jogo_, lado_, lugar(camisa), codigo);
+    atualiza();
+    return ok;
+}
+
+}  // namespace q12::ui

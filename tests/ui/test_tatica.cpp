@@ -1,0 +1,74 @@
+#include <QtTest>
+
+#include "../match/mundinho.h"
+#include "data/aleatorio.h"
+#include "data/estado.h"
+#include "match/escalacao.h"
+#include "match/motor.h"
+#include "ui/dialogo_contusao.h"
+#include "ui/tela_tatica.h"
+
+using namespace q12;
+
+class TesteTatica : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        novacarreira();
+        semeiafixo(12345);
+        teste::criamundinho(3);
+        carreira().clubes[0].humano = 1;
+        teste::preparajogo(0, 1, true);
+    }
+
+    void trocasESubstituicao() {
+        ui::TelaTatica t(1, 1);
+        QCOMPARE(t.formacaoTexto(1), QString("4-4-2"));
+        auto& e = diajogo().escalacoes[0];
+        const int a = e.titulares[0], b = e.titulares[1];
+        QVERIFY(t.trocaCamisas(1, 2));  // shirts 1, 2 are places 1, 2
+        QCOMPARE(e.titulares[0], b);
+        QCOMPARE(e.titulares[1], a);
+        QVERIFY(!t.mudaCodigo(0, 5));   // the keeper's shirt
+        QVERIFY(!t.mudaCodigo(3, 1));
+        QVERIFY(t.mudaCodigo(3, 20));
+        QCOMPARE(t.formacaoTexto(1), QString("4-3-3"));
+        const int entra = e.reservas[4];
+        QVERIFY(t.trocaCamisas(11 + 4, 5));
+        QCOMPARE(e.titulares[4], entra);
+        QCOMPARE(e.reservas[4], -1);
+        QCOMPARE(diajogo().jogos[1].substituicoes[0], 2);
+        if (!qEnvironmentVariableIsEmpty("Q12_TELA")) {
+            t.resize(1000, 690);
+            QVERIFY(t.width() <= 1024 && t.height() <= 768);
+            t.grab().save(qEnvironmentVariable("Q12_TELA"));
+        }
+    }
+
+    void dialogoDeContusao() {
+        auto& e = diajogo().escalacoes[0];
+        const int goleiro = e.titulares[10];
+        carreira().jogadores[static_cast<size_t>(goleiro)].emcampo = 0;
+        ui::DialogoContusao d(1, 1, goleiro);
+        // A keeper is hurt and the bench has one: only keepers are offered.
+        QCOMPARE(d.lista()->count(), 1);
+        QCOMPARE(d.botao()->text(), QString("Substituir"));
+        d.botao()->click();
+        QCOMPARE(carreira().jogadores[static_cast<size_t>(d.escolhido())].posicao, 0);
+        // No keeper on the bench: outfielders, to improvise in goal.
+        for (int& r : e.reservas)
+            if (r > 0 && carreira().jogadores[static_cast<size_t>(r)].posicao == 0) r = -1;
+        ui::DialogoContusao d2(1, 1, goleiro);
+        QCOMPARE(d2.legenda()->text(), QString("Improvisar como goleiro:"));
+        QCOMPARE(d2.lista()->count(), 6);
+        // Empty bench: the button closes and returns none.
+        for (int& r : e.reservas) r = -1;
+        ui::DialogoContusao d3(1, 1, goleiro);
+        QCOMPARE(d3.botao()->text(), QString("Fechar"));
+        d3.botao()->click();
+        QCOMPARE(d3.escolhido(), -1);
+    }
+};
+
+QTEST_MAIN(TesteTatica)
+#include "test_tatica.moc"
