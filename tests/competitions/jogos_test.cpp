@@ -284,3 +284,30 @@ TEST_F(Jogos, RegistroNaOrdemFixa) {
 
 }  // namespace
 }  // namespace q12
+
+namespace q12 {
+namespace {
+
+class QuartaDivisao : public teste::Fixture {};
+
+TEST_F(QuartaDivisao, MesmasDatasDasOutrasDivisoes) {
+    Carreira& c = carreira();
+    c.estado.formato = 2;
+    c.estado.temporada = 1;
+    pais_ p = paisvazio();
+    p.pais = kBrasil;
+    p.ndivisoes = 4;
+    for (int d = 0; d < 4; ++d)
+        for (int s = 0; s < 20; ++s) p.divisoes[d][s] = d * 20 + s;
+    c.paises.push_back(p);
+    montacalendario();
+    EXPECT_EQ(montajogosquartadivisao(0), 380);
+    const auto datas = datasdotipo(kLiga);
+    for (const jogo_& j : c.tabela) {
+        EXPECT_GE(j.mandante, 60);
+        EXPECT_EQ(j.data, datas[static_cast<size_t>(j.turno == 1 ? j.rodada - 1 : 19 + j.rodada - 1)]);
+    }
+}
+
+}  // namespace
+}  // namespace q12
