@@ -107,6 +107,11 @@ TEST_F(Mundo, ValoresDoArquivoForaDaFaixa) {
     a.elenco.nome[6].set(std::string("nome") + '\xF8');
     a.elenco.nome[7].len = 250;       // damaged length byte
     escolhe({{"r.q12", a}});
+    // The writer would clamp the level; a damaged file is written raw.
+    auto bytes = codificaclube(a);
+    bytes[4 + 3] = 30;
+    std::ofstream(pasta() + "/teams/r.q12", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(carregamundo());
     const Carreira& c = carreira();
     EXPECT_EQ(c.clubes[0].nivel, 9);  // above 25 loads as 9
@@ -117,11 +122,17 @@ TEST_F(Mundo, ValoresDoArquivoForaDaFaixa) {
         const jogador_& p = c.jogadores[j];
         EXPECT_LE(p.nome.len, 20);
         EXPECT_TRUE(p.lado == 0 || p.lado == 1);
-        if (p.posicao > 0) {
-            EXPECT_GE(p.caract1, 4);
-            EXPECT_LE(p.caract1, 11);
-        }
+        EXPECT_LE(p.caract1, 13);
     }
+    // Slot 2 was skipped: slots 3 and 4 are players 3 and 4. Their zero
+    // characteristics (20 read as 0) are drawn from 4..11.
+    for (int j : {3, 4}) {
+        EXPECT_GE(c.jogadores[static_cast<size_t>(j)].caract1, 4);
+        EXPECT_LE(c.jogadores[static_cast<size_t>(j)].caract1, 11);
+    }
+    EXPECT_GE(c.jogadores[4].caract2, 4);
+    EXPECT_LE(c.jogadores[4].caract2, 11);
+    EXPECT_EQ(c.jogadores[5].lado, 0);
     EXPECT_EQ(c.jogadores[1].nacionalidade, 29);
 }
 
