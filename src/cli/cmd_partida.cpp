@@ -72,6 +72,13 @@ std::string nomejogador(int p) {
     return utf8(js[static_cast<size_t>(p)].nome.str());
 }
 
+// printf pads bytes; names in UTF-8 need padding by characters.
+std::string alinha(const std::string& s, size_t largura) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n >= largura ? s : s + std::string(largura - n, ' ');
+}
+
 std::string textolance(const lance_& l) {
     const std::string clube = utf8(carreira().clubes[static_cast<size_t>(l.clube)].nome.str());
     std::string t;
@@ -126,10 +133,12 @@ int partida(const Args& a) {
         for (const auto& l : diajogo().lances)
             std::printf("  %2d' %dº %s\n", minutopasso(l.passo), tempopasso(l.passo), textolance(l).c_str());
     }
-    std::printf("\n%-22s %8s %8s\n", "Estatística", "Mandante", "Visitante");
-    auto linha = [](const char* nome, const int32_t v[2]) { std::printf("%-22s %8d %8d\n", nome, v[0], v[1]); };
+    std::printf("\n%s %9s %9s\n", alinha("Estatística", 22).c_str(), "Mandante", "Visitante");
+    auto linha = [](const char* nome, const int32_t v[2]) {
+        std::printf("%s %9d %9d\n", alinha(nome, 22).c_str(), v[0], v[1]);
+    };
     const int total = m.posse[0] + m.posse[1];
-    std::printf("%-22s %7d%% %7d%%\n", "Posse de bola", total ? m.posse[0] * 100 / total : 0,
+    std::printf("%s %8d%% %8d%%\n", alinha("Posse de bola", 22).c_str(), total ? m.posse[0] * 100 / total : 0,
                 total ? m.posse[1] * 100 / total : 0);
     linha("Finalizações", m.finalizacoes);
     linha("Passes certos", m.passes);
