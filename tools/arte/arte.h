@@ -53,7 +53,8 @@ struct Kit {
 struct Kits {
     Kit k[3];
 };
-Kits kitsdoclube(const Cores& c, uint64_t semente, bool selecao);
+// `padrao` >= 0 fixes the home kit's pattern.
+Kits kitsdoclube(const Cores& c, uint64_t semente, bool selecao, int padrao = -1);
 
 // Pictures.
 constexpr int kLadoEscudo = 128;
@@ -67,6 +68,8 @@ QImage pintacamisa(const Kit& k);
 // A flag for a country code; unknown codes fall back to the record colours.
 QImage pintabandeira(int pais, const Cores& c, uint64_t semente);
 bool temosbandeira(int pais);
+// A national team's kit colours from its country (false: unknown country).
+bool coresdeselecao(int pais, Cores& c, int& padrao);
 QImage pintaescudovazio();                         // the editor's missing-crest picture
 QImage pintafundo(int qual);                       // 1: title (stadium), 2 and 3: tiled backgrounds
 

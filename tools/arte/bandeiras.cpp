@@ -138,10 +138,12 @@ const Bandeira kBandeiras[] = {
     {.pais = 145, .cores = {W, 0x00B140}, .n = 2, .emblema = kLosango, .corem = 0xC8102E, .tam = 0.26},
     {.pais = 147, .desenho = kQuartos, .cores = {W, 0xD21034, 0x005293, W}, .n = 4},
     {.pais = 149, .cores = {0x01411C}, .n = 1, .banda = W, .bw = 0.25, .emblema = kCrescente, .corem = W},
+    {.pais = 148, .desenho = kDiagonal, .cores = {K, 0xCE1126}, .n = 2, .emblema = kEstrela, .corem = 0xFCD116, .onde = kAlto, .tam = 0.16},
     {.pais = 150, .cores = {0xD52B1E, W, 0x0038A8}, .n = 3, .emblema = kAnel, .corem = 0x0038A8, .tam = 0.1},
     {.pais = 151, .desenho = kVert, .cores = {0xD91023, W, 0xD91023}, .n = 3},
     {.pais = 152, .cores = {W, 0xDC143C}, .n = 2},
     {.pais = 154, .desenho = kVert, .cores = {0x006600, 0xFF0000}, .n = 2, .pesos = {2, 3}, .emblema = kAnel, .corem = 0xFFE900, .onde = kFronteira, .tam = 0.2},
+    {.pais = 157, .desenho = kDiagonal, .cores = {0x007FFF, 0xCE1021, 0x007FFF, 0xF7D618}, .n = 4, .emblema = kEstrela, .corem = 0xF7D618, .onde = kCantao, .tam = 0.16},
     {.pais = 158, .desenho = kQuartos, .cores = {0x002D62, 0xCE1126, 0xCE1126, 0x002D62, W}, .n = 5},
     {.pais = 159, .cores = {W, 0xD7141A}, .n = 2, .triangulo = 0x11457E, .tri = 0.5},
     {.pais = 160, .desenho = kVert, .cores = {0x002B7F, 0xFCD116, 0xCE1126}, .n = 3},
@@ -169,6 +171,28 @@ const Bandeira kBandeiras[] = {
     {.pais = 201, .cores = {0x006400, 0xFFD200, 0xD40000, K, 0xD40000, 0xFFD200, 0x006400}, .n = 7, .triangulo = W, .tri = 0.36, .emblema = kEstrela, .corem = 0xD40000, .onde = kNoTriangulo, .tam = 0.1},
 };
 // clang-format on
+
+// National kits that are not simply the flag's first colours.
+struct KitPais {
+    int pais;
+    uint32_t corpo, detalhe;
+    int padrao = -1;  // -1: the usual seeded choice
+};
+const KitPais kKits[] = {
+    {1, 0xFFB612, 0x007749}, {3, W, K},           {9, W, 0x006C35},     {11, 0x75AADB, W, 1},
+    {14, 0xFFCD00, 0x00843D}, {21, 0xE30613, K},  {26, 0x007934, W},    {29, 0xFFDF00, 0x009C3B},
+    {36, 0x007A5E, 0xCE1126}, {38, 0xD80621, W},  {42, 0xD52B1E, 0x0039A6}, {43, 0xDE2910, 0xFFDE00},
+    {46, 0xFCD116, 0x003893}, {49, 0xCD2E3A, K},  {50, 0xF77F00, 0x009E60}, {52, 0xFF0000, W, 8},
+    {54, 0xC8102E, W},       {57, 0xCE1126, W},   {60, 0xFFDD00, 0x034EA2}, {62, 0x1C2B5A, W},
+    {65, 0xC60B1E, 0xF1BF00}, {68, W, 0x3C3B6E},  {72, 0x002395, W},    {75, W, K},
+    {78, 0x0D5EAF, W},       {85, 0xFF7F00, 0x1E1E1E}, {88, 0xCE2939, W}, {97, W, 0x1C2B5A},
+    {98, W, 0x239F40},       {100, 0x169B62, W},  {104, 0x0064B0, W},   {107, 0x1B3C8C, W},
+    {129, 0xC1272D, 0x006233}, {131, 0x006847, W}, {141, 0x008751, W},  {142, 0xBA0C2F, W},
+    {150, 0xD52B1E, W, 1},   {151, W, 0xD91023, 5}, {152, W, 0xDC143C}, {154, 0xC8102E, 0x046A38},
+    {159, 0xD7141A, W},      {160, 0xFCD116, 0x002B7F}, {162, 0xD52B1E, W}, {169, W, 0x00853F},
+    {171, 0xC6363C, W},      {179, 0xFECC00, 0x006AA7}, {180, 0xDA291C, W}, {190, W, 0xE70013},
+    {192, 0xE30A17, W},      {193, 0xFFD700, 0x0057B7}, {195, 0x5CBFEB, K}, {198, 0x7A1F2B, W},
+};
 
 const Bandeira* procura(int pais) {
     for (const Bandeira& b : kBandeiras)
@@ -429,7 +453,8 @@ void pintadescricao(QPainter& p, const Bandeira& b, double w, double h) {
             baixo.lineTo(w, h);
             baixo.lineTo(0, h);
             baixo.closeSubpath();
-            p.fillPath(baixo, rgb(b.cores[2]));
+            p.fillPath(baixo, rgb(b.cores[b.n == 2 ? 1 : 2]));
+            if (b.n == 2) break;
             if (b.n >= 4) {
                 p.setPen(QPen(rgb(b.cores[3]), h * 0.42, Qt::SolidLine, Qt::FlatCap));
                 p.drawLine(QPointF(-4, h + 4 * h / w), QPointF(w + 4, -4 * h / w));
@@ -488,6 +513,30 @@ void pintadescricao(QPainter& p, const Bandeira& b, double w, double h) {
 }  // namespace
 
 bool temosbandeira(int pais) { return procura(pais) != nullptr; }
+
+bool coresdeselecao(int pais, Cores& c, int& padrao) {
+    for (const KitPais& k : kKits)
+        if (k.pais == pais) {
+            c = {rgb(k.corpo), rgb(k.detalhe)};
+            padrao = k.padrao;
+            return true;
+        }
+    const Bandeira* b = procura(pais);
+    if (!b || b->desenho == kBrasil) return false;
+    // Otherwise the flag's first colour with the next one that stands apart.
+    padrao = -1;
+    c.primaria = rgb(b->cores[0]);
+    c.secundaria = contraste(c.primaria);
+    const int n = b->listras ? 2 : std::max(1, b->n);
+    for (int i = 1; i < n; ++i) {
+        QColor q = rgb(b->cores[static_cast<size_t>(i)]);
+        if (distancia(q, c.primaria) >= 0.25) {
+            c.secundaria = q;
+            break;
+        }
+    }
+    return true;
+}
 
 QImage pintabandeira(int pais, const Cores& c, uint64_t semente) {
     QImage img(kLarguraBandeira, kAlturaBandeira, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "arte.h"
 
@@ -56,18 +57,21 @@ const std::array<QColor, 12> kPaleta = {
     QColor(248, 206, 30),  QColor(16, 120, 60),  QColor(120, 124, 132), QColor(96, 40, 140),
     QColor(238, 120, 24),  QColor(110, 180, 230), QColor(120, 20, 40),  QColor(20, 150, 150)};
 
-QColor longede(const QColor& a, const QColor& b, Semente& r) {
-    // The palette colours farthest from both, picked among the best three.
+QColor longede(std::initializer_list<QColor> evitar, Semente& r) {
+    // The palette colours farthest from all of them, picked among the best three.
     std::array<std::pair<double, int>, kPaleta.size()> ordem{};
-    for (size_t i = 0; i < kPaleta.size(); ++i)
-        ordem[i] = {-std::min(distancia(kPaleta[i], a), distancia(kPaleta[i], b)), static_cast<int>(i)};
+    for (size_t i = 0; i < kPaleta.size(); ++i) {
+        double d = 1e9;
+        for (const QColor& e : evitar) d = std::min(d, distancia(kPaleta[i], e));
+        ordem[i] = {-d, static_cast<int>(i)};
+    }
     std::sort(ordem.begin(), ordem.end());
     return kPaleta[static_cast<size_t>(ordem[static_cast<size_t>(r.ate(3))].second)];
 }
 
 }  // namespace
 
-Kits kitsdoclube(const Cores& c, uint64_t semente, bool selecao) {
+Kits kitsdoclube(const Cores& c, uint64_t semente, bool selecao, int padrao) {
     Semente r(semente ^ 0x5A17C0DEull);
     Kits ks;
     // Home: the club's colours. National teams wear plainer shirts.
@@ -78,31 +82,35 @@ Kits kitsdoclube(const Cores& c, uint64_t semente, bool selecao) {
     static constexpr int kPadroesSelecao[] = {0, 0, 0, 0, 6, 9, 5};
     casa.padrao = selecao ? kPadroesSelecao[r.ate(std::size(kPadroesSelecao))]
                           : kPadroesClube[r.ate(std::size(kPadroesClube))];
+    if (padrao >= 0) casa.padrao = padrao;
     bool mangasdiferentes = r.ate(3) == 0;
     casa.manga = mangasdiferentes ? c.secundaria : c.primaria;
     casa.gola = c.secundaria;
 
-    // Away: the second colour, or a contrasting one when that would clash.
+    // Away: the second colour, or a contrasting one when that would clash -
+    // also when the home shirt is half in the second colour already.
+    const bool listrada = casa.padrao == 1 || casa.padrao == 3 || casa.padrao == 4 || casa.padrao == 8;
     Kit& fora = ks.k[1];
     QColor base2 = c.secundaria;
-    if (distancia(base2, c.primaria) < 0.30) base2 = longede(c.primaria, c.primaria, r);
+    if (listrada) base2 = longede({c.primaria, c.secundaria}, r);
+    else if (distancia(base2, c.primaria) < 0.30) base2 = longede({c.primaria}, r);
     fora.corpo = base2;
     fora.detalhe = c.primaria;
     fora.manga = base2;
     fora.gola = c.primaria;
-    static constexpr int kPadroesFora[] = {0, 0, 0, 3, 5, 6, 9};
+    static constexpr int kPadroesFora[] = {0, 0, 0, 5, 6, 9};
     fora.padrao = kPadroesFora[r.ate(std::size(kPadroesFora))];
     if (fora.padrao == 0 && r.ate(2) == 0) fora.manga = c.primaria;
 
     // Third: something far from both, trimmed in the club's colour.
     Kit& terceiro = ks.k[2];
-    QColor base3 = longede(c.primaria, base2, r);
+    QColor base3 = listrada ? longede({c.primaria, c.secundaria, base2}, r) : longede({c.primaria, base2}, r);
     terceiro.corpo = base3;
     terceiro.detalhe = distancia(c.primaria, base3) > 0.25 ? c.primaria : c.secundaria;
     if (distancia(terceiro.detalhe, base3) < 0.25) terceiro.detalhe = contraste(base3);
     terceiro.manga = base3;
     terceiro.gola = terceiro.detalhe;
-    static constexpr int kPadroesTerceiro[] = {0, 3, 5, 6, 7, 9};
+    static constexpr int kPadroesTerceiro[] = {0, 5, 6, 7, 9};
     terceiro.padrao = kPadroesTerceiro[r.ate(std::size(kPadroesTerceiro))];
     return ks;
 }

@@ -33,6 +33,7 @@ struct Trabalho {
     QString escudo;  // file base name, UTF-8 side
     Cores cores;
     int reputacao = 0;
+    int padrao = -1;
     uint64_t semente = 0;
 };
 
@@ -73,7 +74,8 @@ std::vector<Trabalho> trabalhos(const std::string& pasta) {
         w.pais = a.reg.pais;
         w.nome = QString::fromStdString(std::string(nomepais(a.reg.pais)));
         w.escudo = QString::fromStdString(esc);
-        w.cores = coresusaveis(a.reg.corfundo, a.reg.cortexto);
+        // Shirts in the country's colours; the file's colours when we know none.
+        if (!coresdeselecao(a.reg.pais, w.cores, w.padrao)) w.cores = coresusaveis(a.reg.corfundo, a.reg.cortexto);
         w.reputacao = a.reg.reputacao;
         w.semente = hashnome(a.reg.escudo.view()) ^ static_cast<uint64_t>(a.reg.pais);
         t.push_back(std::move(w));
@@ -87,7 +89,7 @@ bool salva(const QImage& img, const QString& caminho) {
 }
 
 bool pinta(const Trabalho& w, const QString& times) {
-    const Kits k = kitsdoclube(w.cores, w.semente, w.selecao);
+    const Kits k = kitsdoclube(w.cores, w.semente, w.selecao, w.padrao);
     bool ok = true;
     if (w.selecao) {
         const QString base = times + "/selecoes/";
