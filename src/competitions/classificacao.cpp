@@ -163,6 +163,9 @@ void registraresultado(int casa, int golscasa, int golsfora, int fora, int tipo)
     clube_* a = clubeptr(casa);
     clube_* b = clubeptr(fora);
     if (!a || !b) return;
+    // The South American second competition opens with a knock-out round,
+    // never a group stage, though the European stage counter says "groups".
+    if (tipo == kInter2 && confederacao(a->pais) == 1 && confederacao(b->pais) == 1) return;
     auto lado = [tipo](clube_& c, int pro, int contra) {
         somacontador(c, kPartidas, tipo, 1);
         somacontador(c, kGolsPro, tipo, pro);
@@ -224,7 +227,7 @@ void rotulaposicoes(timesort_* t, int n) {
         const bool empatado = i > 0 && t[i].pontos == t[i - 1].pontos && t[i].saldo == t[i - 1].saldo &&
                               t[i].golspro == t[i - 1].golspro && t[i].vitorias == t[i - 1].vitorias;
         if (empatado) {
-            t[i].rotulo.limpa();
+            t[i].rotulo = str_<3>{};  // str_::limpa() hands memcpy a null pointer
             continue;
         }
         char buf[8];

@@ -137,6 +137,12 @@ TEST_F(Tabelas, MataMataECopasNaoMexemNaTabela) {
         EXPECT_EQ(lecontador(clube(0), kPontos, tipo), 3) << tipo;
         EXPECT_EQ(lecontador(clube(1), kDerrotas, tipo), 1) << tipo;
     }
+    // The South American second competition has no group stage: its first
+    // knock-out round, played while the European groups run, counts nowhere.
+    clube(2).pais = clube(3).pais = kBrasil;
+    registraresultado(2, 1, 0, 3, kInter2);
+    EXPECT_EQ(lecontador(clube(2), kPartidas, kInter2), 0);
+    EXPECT_EQ(lecontador(clube(3), kPartidas, kInter2), 0);
     poeetapaselecoes(nullptr);
     EXPECT_EQ(etapaselecoes(), 1);
 }
