@@ -157,6 +157,42 @@ struct humanonovo_ {
     int32_t clube = -1;     // club index in clubes
 };
 
+// Player statistics, saved with the career in list order.
+// 16 bytes: one per (player, competition) in artilharia and presencas.
+struct contagem_ {
+    int32_t jogador;     // 0
+    int32_t total;       // 4: goals or games
+    int32_t competicao;  // 8: registry index
+    int32_t clube;       // 12: the player's club when created
+};
+static_assert(sizeof(contagem_) == 16);
+
+// 32 bytes: one season line per (player, season, club); never emptied.
+struct estatistica_ {
+    int32_t jogador;     // 0
+    int32_t gols;        // 4
+    int32_t amarelos;    // 8
+    int32_t vermelhos;   // 12
+    int32_t partidas;    // 16
+    int32_t contusoes;   // 20
+    int32_t temporada;   // 24
+    int32_t clube;       // 28
+};
+static_assert(sizeof(estatistica_) == 32);
+
+// 24 bytes: a friendly, also entered in the fixture list as a type-0 fixture.
+struct amistoso_ {
+    int32_t mandante;    // 0
+    int32_t visitante;   // 4
+    uint8_t jogado;      // 8
+    uint8_t r9[3];       // 9
+    int32_t r12;         // 12
+    tdata data;          // 16
+};
+static_assert(sizeof(amistoso_) == 24);
+static_assert(offsetof(amistoso_, jogado) == 8);
+static_assert(offsetof(amistoso_, data) == 16);
+
 struct Carreira {
     // World tables.
     std::vector<clube_> clubes;
@@ -182,6 +218,12 @@ struct Carreira {
     std::vector<competicao_> competicoes;
     std::array<estadual_, 27> estaduais{};
     data_& dia(int k) { return calendario[static_cast<size_t>(k < 1 ? 0 : k > kDiasCalendario ? kDiasCalendario - 1 : k - 1)]; }
+
+    // Player statistics and friendlies.
+    std::vector<contagem_> artilharia;
+    std::vector<contagem_> presencas;
+    std::vector<estatistica_> estatisticas;
+    std::vector<amistoso_> amistosos;
 
     // Values kept only while the program runs.
     int32_t proximohumano = 0;
