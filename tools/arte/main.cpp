@@ -84,7 +84,10 @@ std::vector<Trabalho> trabalhos(const std::string& pasta) {
 }
 
 bool salva(const QImage& img, const QString& caminho) {
+    // Half the encoding time of the default level for a few per cent more bytes:
+    // the encoder is most of the run.
     QImageWriter w(caminho, "png");
+    w.setQuality(50);
     return w.write(img);
 }
 

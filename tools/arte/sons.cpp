@@ -48,7 +48,8 @@ struct Filtro {
     }
 };
 
-double suave(double t) { return t <= 0 ? 0 : t >= 1 ? 1 : 0.5 - 0.5 * std::cos(kPi * t); }
+// Smoothstep: an S-shaped ramp 0..1 without a cosine per sample.
+double suave(double t) { return t <= 0 ? 0 : t >= 1 ? 1 : t * t * (3 - 2 * t); }
 
 int amostras(double seg) { return static_cast<int>(seg * kTaxa); }
 
