@@ -234,7 +234,7 @@ Sinal penalti() {
     Sinal s;
     apito(s, 0.05, 0.7, 3200, 1.0, 31);
     Sinal m = murmurio(2.4, 32);
-    soma(s, m, 0.55, 0.09);
+    soma(s, m, 0.55, 0.3);
     return s;
 }
 
