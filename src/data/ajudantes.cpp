@@ -10,6 +10,7 @@ namespace q12 {
 
 namespace {
 AtualizaDisponiveis g_atualiza = nullptr;
+AtualizaDisponiveisTodos g_atualizatodos = nullptr;
 
 bool existe(const std::string& caminho) {
     std::error_code ec;
@@ -18,6 +19,15 @@ bool existe(const std::string& caminho) {
 }  // namespace
 
 void poeatualizadisponiveis(AtualizaDisponiveis f) { g_atualiza = f; }
+void poeatualizadisponiveistodos(AtualizaDisponiveisTodos f) { g_atualizatodos = f; }
+void atualizadisponiveis(int clube) {
+    if (g_atualiza) g_atualiza(clube);
+}
+void atualizadisponiveistodos(int n) {
+    if (g_atualizatodos) g_atualizatodos(n);
+    else if (g_atualiza)
+        for (int i = 0; i < n; ++i) g_atualiza(i);
+}
 
 std::string textodinheiro(int64_t valor64) {
     constexpr int64_t lo = std::numeric_limits<int32_t>::min();
@@ -131,8 +141,7 @@ void contaposicoestodos(int n) {
         ++cl.njogadores;
         if (p.posicao >= 0 && p.posicao < kNumPosicoes) ++cl.nposicao[p.posicao];
     }
-    if (g_atualiza)
-        for (int i = 0; i < n; ++i) g_atualiza(i);
+    atualizadisponiveistodos(n);
 }
 
 int derivafuncao(const jogador_& j) {
@@ -171,13 +180,16 @@ int derivafuncao(int jogador) {
     return derivafuncao(js[static_cast<size_t>(jogador)]);
 }
 
-void escolhecapitaobatedor(int clube) {
+void escolhecapitaobatedor(int clube) { escolhecapitaobatedor(clube, 1, carreira().jogadores.size()); }
+
+void escolhecapitaobatedor(int clube, size_t de, size_t ate) {
     Carreira& c = carreira();
     if (clube < 0 || clube >= static_cast<int>(c.clubes.size())) return;
     clube_& cl = c.clubes[static_cast<size_t>(clube)];
     int primeiro = -1, primeirotitular = -1;
     int achou[5] = {-1, -1, -1, -1, -1};
-    for (size_t j = 1; j < c.jogadores.size(); ++j) {
+    ate = std::min(ate, c.jogadores.size());
+    for (size_t j = std::max<size_t>(de, 1); j < ate; ++j) {
         const jogador_& p = c.jogadores[j];
         if (p.clube != clube) continue;
         const int idx = static_cast<int>(j);

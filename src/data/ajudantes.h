@@ -1,6 +1,7 @@
 // Helpers shared by every part of the game: money and number texts, picture
 // paths, country look-ups and squad counts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,11 +28,19 @@ int derivafuncao(int jogador);
 int derivafuncao(const jogador_& j);
 // Captain and set-piece taker as chosen when the world is built.
 void escolhecapitaobatedor(int clube);
+// The same when the club's players are known to lie in jogadores[de, ate).
+void escolhecapitaobatedor(int clube, size_t de, size_t ate);
 
 // The line-up code refreshes a club's available-player count; it installs
 // itself here so the world tables need not know the match code.
 using AtualizaDisponiveis = void (*)(int clube);
 void poeatualizadisponiveis(AtualizaDisponiveis f);
+// Refreshes one club's available-player count through the installed hook.
+void atualizadisponiveis(int clube);
+// Clubs [0, n) at once, so a whole world costs one pass.
+void atualizadisponiveistodos(int n);
+using AtualizaDisponiveisTodos = void (*)(int n);
+void poeatualizadisponiveistodos(AtualizaDisponiveisTodos f);
 
 // A goalkeeper famous for his free kicks: the first test of the taker choice.
 inline constexpr const char* kGoleiroBatedor = "Valdir Cobrador";

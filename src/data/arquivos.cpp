@@ -1,6 +1,7 @@
 #include "data/arquivos.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,19 +25,21 @@ void copiaparte(std::span<const uint8_t> bytes, size_t desde, void* destino, siz
 }
 
 bool lebytes(const std::string& caminho, size_t maximo, std::vector<uint8_t>& saida, Leitura& r) {
-    std::error_code ec;
-    if (!fs::is_regular_file(caminho, ec)) {
-        r = fs::exists(caminho, ec) ? Leitura::erro : Leitura::ausente;
+    // Plain stdio: the scan opens every club file, so this is on the start-up path.
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f) {
+        r = errno == ENOENT ? Leitura::ausente : Leitura::erro;
         return false;
     }
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) {
+    saida.resize(maximo);
+    const size_t n = std::fread(saida.data(), 1, maximo, f);
+    const bool falhou = std::ferror(f) != 0;  // a folder opens but cannot be read
+    std::fclose(f);
+    if (falhou) {
         r = Leitura::erro;
         return false;
     }
-    saida.assign(maximo, 0);
-    f.read(reinterpret_cast<char*>(saida.data()), static_cast<std::streamsize>(maximo));
-    saida.resize(static_cast<size_t>(f.gcount()));
+    saida.resize(n);
     r = Leitura::ok;
     return true;
 }

@@ -215,7 +215,7 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
             p.passe = din(calcularPasse(static_cast<int>(i)));
             p.salario = din(salarioPedido(static_cast<int>(i)));
         }
-        escolhecapitaobatedor(j);
+        escolhecapitaobatedor(j, faixas[static_cast<size_t>(j)].first, faixas[static_cast<size_t>(j)].second);
     }
     avanca(30);
 
@@ -242,6 +242,8 @@ void carregaselecoes() {
     // season's first day, never from an unset date.
     const tdata primeirodia = codificadata(2011 + std::max(1, c.estado.temporada), 1, 1);
     const std::string pasta = caminhojogo("teams/selecoes");
+    std::vector<int> novasselecoes;
+    novasselecoes.reserve(64);
     for (const std::string& nome : listaarquivos(pasta, ".s11")) {
         arquivoselecao_ a;
         if (leselecao(pasta + "/" + nome, a) != Leitura::ok) continue;
@@ -263,6 +265,7 @@ void carregaselecoes() {
         c.clubes.push_back(clubevazio());
         c.financas.push_back(financas_{});
 
+        const size_t primeirojogador = c.jogadores.size();
         const int base = baseforcaselecao(r.nivel, c.estado.temporada);
         for (int i = 0; i < kVagasSelecao; ++i) {
             if (vagavazia(r.nome[i])) continue;
@@ -309,9 +312,12 @@ void carregaselecoes() {
         cl.participa[kPartSelecao] = 1;
         cl.diretoria = 100;
         cl.torcida = 100;
-        escolhecapitaobatedor(indclube);
-        contaposicoes(indclube);
+        escolhecapitaobatedor(indclube, primeirojogador, c.jogadores.size());
+        cl.njogadores = static_cast<int32_t>(c.jogadores.size() - primeirojogador);
+        for (size_t j = primeirojogador; j < c.jogadores.size(); ++j) ++cl.nposicao[c.jogadores[j].posicao];
+        novasselecoes.push_back(indclube);
     }
+    if (!novasselecoes.empty()) atualizadisponiveistodos(static_cast<int>(c.clubes.size()));
 }
 
 void selecionapaises(const std::vector<int>& paises, int formato) {

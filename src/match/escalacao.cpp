@@ -28,6 +28,7 @@ int64_t arred(double x) { return arredonda(x); }
 // us for the available count.
 const bool registrado = [] {
     poeatualizadisponiveis([](int clube) { conta_disponiveis(clube); });
+    poeatualizadisponiveistodos(conta_disponiveis_todos);
     return true;
 }();
 
@@ -97,6 +98,17 @@ std::string motivoindisponivel(int jogador, int clube, int tipo) {
 }
 
 int conta_disponiveis(int clube) { return conta_disponiveis(clube, carreira().estado.tipodia); }
+
+void conta_disponiveis_todos(int n) {
+    auto& c = carreira();
+    n = std::min(n, static_cast<int>(c.clubes.size()));
+    for (int i = 0; i < n; ++i) C(i).disponiveis = 0;
+    const int tipo = c.estado.tipodia;
+    for (size_t i = 1; i < c.jogadores.size(); ++i) {
+        const int clube = c.jogadores[i].clube;
+        if (clube >= 0 && clube < n && disponivel(static_cast<int>(i), clube, tipo)) ++C(clube).disponiveis;
+    }
+}
 
 int conta_disponiveis(int clube, int tipo, Disponiveis* contagem) {
     if (!clubevalido(clube)) return 0;

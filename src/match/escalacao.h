@@ -22,6 +22,8 @@ std::string motivoindisponivel(int jogador, int clube, int tipo);
 using Disponiveis = std::array<int32_t, 6>;
 // Sets the club's `disponiveis` for the day's type and returns it.
 int conta_disponiveis(int clube);
+// Every club in [0, n) in one pass over the players.
+void conta_disponiveis_todos(int n);
 int conta_disponiveis(int clube, int tipo, Disponiveis* contagem = nullptr);
 
 // The sorted candidates of one line-up build; each is taken at most once.
