@@ -1,0 +1,699 @@
+#include "match/diadejogo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "competitions/calendario.h"
+#include "competitions/classificacao.h"
+#include "competitions/registro.h"
+#include "data/aleatorio.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "data/texto.h"
+#include "match/decisoes.h"
+#include "match/escalacao.h"
+#include "match/estatisticas.h"
+#include "match/motor.h"
+
+namespace q12 {
+
+namespace {
+
+EstadoDia estado;
+ObservadorDia nulo;
+ObservadorDia* observador = nullptr;
+GanchosDia ganchos;
+
+// Players grouped by club, index order inside each club; built when the day
+// opens so the end of a match finds its players without a scan.
+std::vector<int32_t> inicioclube;   // per club, start in jogadoresporclube (size clubes + 1)
+std::vector<int32_t> jogadoresporclube;
+
+ObservadorDia& obs() { return observador ? *observador : nulo; }
+jogodia_& M(int i) { return diajogo().jogos[static_cast<size_t>(i)]; }
+
+bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().clubes.size(); }
+bool humano(int c) { return clubevalido(c) && carreira().clubes[static_cast<size_t>(c)].humano; }
+
+bool grupounico(int tipo) {
+    return !(tipo == kLiga || tipo == kCopa || tipo == kEstadual || tipo == kInter1 || tipo == kInter2);
+}
+
+bool somligado() { return !estado.instantaneo && carreira().estado.opsom; }
+void toca(const char* alias) {
+    if (somligado()) obs().som(alias);
+}
+
+// Fixture j belongs to group g of today's day type.
+bool dogrupo(const jogo_& j, int tipo, int g) {
+    if (j.tipo != tipo || j.jogado || j.data != carreira().hoje) return false;
+    if (!clubevalido(j.mandante) || !clubevalido(j.visitante)) return false;  // not drawn yet
+    return grupounico(tipo) || j.competicao == g;
+}
+
+int contagrupo(int tipo, int g) {
+    int n = 0;
+    for (const jogo_& j : carreira().tabela) n += dogrupo(j, tipo, g);
+    return n;
+}
+
+bool escalacaodoclube(int clube) {
+    const auto& d = diajogo();
+    const int esc = carreira().clubes[static_cast<size_t>(clube)].escalacao;
+    return esc >= 0 && static_cast<size_t>(esc) < d.escalacoes.size() &&
+           (static_cast<size_t>(esc) >= d.donos.size() || d.donos[static_cast<size_t>(esc)] == clube ||
+            d.donos[static_cast<size_t>(esc)] < 0);
+}
+
+int titulares(int esc) {
+    const auto& e = diajogo().escalacoes[static_cast<size_t>(esc)];
+    int n = 0;
+    for (int p : e.titulares) n += p > 0;
+    return n;
+}
+
+// A club reaching the kick-off without a line-up gets the computer's; a
+// human is told when not even that finds eleven men.
+void garanteescalacao(int clube) {
+    if (!escalacaodoclube(clube)) monta_escalacao(clube);
+    const int esc = carreira().clubes[static_cast<size_t>(clube)].escalacao;
+    if (esc < 0 || titulares(esc) >= kLugares || !humano(clube)) return;
+    char msg[160];
+    std::snprintf(msg, sizeof msg, "%s não tem 11 jogadores em condições de jogo: a partida será disputada com %d.",
+                  cp1252_para_utf8(carreira().clubes[static_cast<size_t>(clube)].nome.str()).c_str(), titulares(esc));
+    decisoes().mensagem(msg);
+}
+
+// Does a country or state of this group call for the clock?
+bool grupoassistido(int tipo, int g) {
+    const Carreira& c = carreira();
+    if (tipo == kInter1 || tipo == kInter2) return true;
+    // A human club in one of the group's fixtures always does.
+    for (const jogo_& j : c.tabela)
+        if (dogrupo(j, tipo, g) && (humano(j.mandante) || humano(j.visitante))) return true;
+    if (tipo == kEstadual) return g >= 0 && g < kNumEstados && c.estaduais[static_cast<size_t>(g)].humano;
+    if (tipo != kLiga && tipo != kCopa) return false;
+    const int np = static_cast<int>(c.paises.size());
+    if (g < 0 || g >= np) return false;
+    const pais_& p = c.paises[static_cast<size_t>(g)];
+    if (p.humano || p.verjogos) return true;
+    for (const pais_& q : c.paises)
+        if (q.humano || q.verjogos) return false;
+    // Nobody asked: the display country is shown.
+    const bool primeiracopa = tipo == kCopa && c.estado.etapacopa == 1;
+    int exibe = estado.paisexibicao >= 0 && estado.paisexibicao < np ? estado.paisexibicao : 0;
+    if (primeiracopa && !temprimeirarodadacopa(exibe)) {
+        exibe = -1;
+        for (int i = 0; i < np && exibe < 0; ++i)
+            if (temprimeirarodadacopa(i)) exibe = i;
+    }
+    return g == exibe;
+}
+
+void montajogadoresporclube() {
+    const Carreira& c = carreira();
+    const size_t nc = c.clubes.size();
+    inicioclube.assign(nc + 2, 0);
+    for (size_t p = 1; p < c.jogadores.size(); ++p) {
+        const int cl = c.jogadores[p].clube;
+        if (cl >= 0 && static_cast<size_t>(cl) < nc) inicioclube[static_cast<size_t>(cl) + 1]++;
+    }
+    for (size_t i = 1; i < inicioclube.size(); ++i) inicioclube[i] += inicioclube[i - 1];
+    jogadoresporclube.assign(static_cast<size_t>(inicioclube[nc]), 0);
+    std::vector<int32_t> pos(inicioclube.begin(), inicioclube.end() - 1);
+    for (size_t p = 1; p < c.jogadores.size(); ++p) {
+        const int cl = c.jogadores[p].clube;
+        if (cl >= 0 && static_cast<size_t>(cl) < nc)
+            jogadoresporclube[static_cast<size_t>(pos[static_cast<size_t>(cl)]++)] = static_cast<int32_t>(p);
+    }
+}
+
+void recupera(int jogador) {
+    if (ganchos.recuperarenergia) ganchos.recuperarenergia(jogador);
+    carreira().jogadores[static_cast<size_t>(jogador)].escaladodia = 0;
+}
+
+// Both clubs' players in player-index order.
+void recuperaclubes(int a, int b) {
+    const size_t nc = carreira().clubes.size();
+    if (inicioclube.size() != nc + 2) return;
+    auto faixa = [&](int cl, size_t& i, size_t& f) {
+        i = f = 0;
+        if (cl < 0 || static_cast<size_t>(cl) >= nc) return;
+        i = static_cast<size_t>(inicioclube[static_cast<size_t>(cl)]);
+        f = static_cast<size_t>(inicioclube[static_cast<size_t>(cl) + 1]);
+    };
+    size_t ia, fa, ib, fb;
+    faixa(a, ia, fa);
+    faixa(b, ib, fb);
+    if (a == b) ib = fb;
+    while (ia < fa || ib < fb) {
+        if (ib >= fb || (ia < fa && jogadoresporclube[ia] < jogadoresporclube[ib])) recupera(jogadoresporclube[ia++]);
+        else recupera(jogadoresporclube[ib++]);
+    }
+}
+
+void copiaescalacoes(jogodia_& m) {
+    const auto& escs = diajogo().escalacoes;
+    for (int lado = 0; lado < 2; ++lado) {
+        const int esc = lado == 0 ? m.escmandante : m.escvisitante;
+        if (esc < 0 || static_cast<size_t>(esc) >= escs.size()) continue;
+        for (int k = 0; k < kLugares; ++k) {
+            m.escalados[lado][k] = escs[static_cast<size_t>(esc)].titulares[k];
+            m.posicoesescaladas[lado][k] = escs[static_cast<size_t>(esc)].posicoes[k];
+        }
+    }
+}
+
+void pontapeinicial() {
+    auto& d = diajogo();
+    d.golsprevistos.clear();
+    d.passosprevistos = {};
+    d.previstosindexados = 0;
+    for (int i = 1; i <= estado.njogos; ++i) {
+        copiaescalacoes(M(i));
+        sorteia_resultado(i);
+    }
+}
+
+bool irregular(const jogodia_& m) {
+    const auto& escs = diajogo().escalacoes;
+    auto irr = [&](int esc) { return esc >= 0 && static_cast<size_t>(esc) < escs.size() && escs[static_cast<size_t>(esc)].irregular; };
+    return irr(m.escmandante) || irr(m.escvisitante);
+}
+
+// The game's appearances: the starters copied at kick-off and every man who
+// came on.
+void registrapresencas() {
+    const auto& d = diajogo();
+    for (int i = 1; i <= estado.njogos; ++i) {
+        const jogodia_& m = M(i);
+        for (int lado = 0; lado < 2; ++lado)
+            for (int k = 0; k < kLugares; ++k)
+                if (m.escalados[lado][k] > 0)
+                    registra_estatistica(m.escalados[lado][k], lado == 0 ? m.mandante : m.visitante, m.competicao, "j");
+    }
+    for (const lance_& l : d.lances)
+        if ((l.tipo == kLanceSubstituicao || l.tipo == kLanceSubstituicaoContusao) && l.valor > 0 && l.jogo >= 1 &&
+            l.jogo <= estado.njogos)
+            registra_estatistica(l.valor, l.clube, M(l.jogo).competicao, "j");
+}
+
+void marcaamistosojogado(const jogo_& j) {
+    for (auto& a : carreira().amistosos)
+        if (!a.jogado && a.data == j.data && a.mandante == j.mandante && a.visitante == j.visitante) {
+            a.jogado = 1;
+            break;
+        }
+}
+
+// The round bookkeeping of the day's competition, once per played day.
+void avancacontadores(int tipo) {
+    estado_& e = carreira().estado;
+    switch (tipo) {
+        case kLiga: {
+            const int rodadas = vagasdivisao() - 1;
+            e.rodadaliga += 1;
+            if (e.rodadaliga > rodadas) {
+                e.rodadaliga = 1;
+                e.turnoliga += 1;
+                // Past the second turn the league is over; the tables step
+                // of the day cycle pays its prizes once.
+                if (e.turnoliga > 2) ligaencerrada() = 1;
+            }
+            break;
+        }
+        case kCopa:
+            if (e.jogocopa == 2 && ganchos.avancamatamata) ganchos.avancamatamata(kCopa);
+            if (e.jogocopa == 1) {
+                e.jogocopa = 2;
+            } else {
+                e.jogocopa = 1;
+                e.etapacopa += 1;
+            }
+            break;
+        case kEstadual:
+            if (e.etapaestadual < 6) {
+                if (e.etapaestadual == 5 && e.turnoestadual == 1) {
+                    e.etapaestadual = 1;
+                    e.turnoestadual = 2;
+                } else {
+                    e.etapaestadual += 1;
+                }
+            } else if (e.etapaestadual < 8) {
+                e.etapaestadual += 1;
+            }
+            break;
+        case kInter1:
+        case kInter2: {
+            int& etapa = tipo == kInter1 ? e.etapainter1 : e.etapainter2;
+            int& turno = tipo == kInter1 ? e.turnointer1 : e.turnointer2;
+            int& jogo = tipo == kInter1 ? e.jogointer1 : e.jogointer2;
+            if (etapa < 4) {
+                if (etapa == 3 && turno == 1) {
+                    etapa = 1;
+                    turno = 2;
+                } else {
+                    etapa += 1;
+                }
+            } else {
+                if (jogo == 2 && ganchos.avancamatamata) ganchos.avancamatamata(tipo);
+                if (jogo == 1) {
+                    jogo = 2;
+                } else {
+                    jogo = 1;
+                    etapa += 1;
+                }
+            }
+            break;
+        }
+        case kMundial: e.etapamundial += 1; break;
+        case kCopaMundo:
+        case kCopaAmerica:
+        case kEurocopa:
+            if (ganchos.etapaselecoes) ganchos.etapaselecoes(tipo);
+            break;
+        default: break;
+    }
+    if ((tipo == kLiga || tipo == kEstadual) && ganchos.desenvolvimento) ganchos.desenvolvimento();
+}
+
+// Visits group g: true when it is now on the clock.
+bool visitagrupo(int g) {
+    const int tipo = estado.tipo;
+    if (contagrupo(tipo, g) == 0) return false;
+    const bool assistido = grupoassistido(tipo, g);
+    prepara_dia(tipo, assistido);
+    estado.instantaneo = !assistido;
+    if (!prepara_grupo(g)) return false;
+    if (assistido) {
+        ++estado.gruposassistidos;
+        inicia_relogio();
+        return true;
+    }
+    simula_grupo();
+    return false;
+}
+
+// Windows-1252 record text into a UTF-8 buffer without allocating.
+void acrescentanome(char*& p, char* fim, const char* s, size_t n) {
+    for (size_t i = 0; i < n && p < fim - 4; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(s[i]);
+        if (ch < 0x80) {
+            *p++ = static_cast<char>(ch);
+        } else if (ch >= 0xA0) {
+            *p++ = static_cast<char>(0xC0 | (ch >> 6));
+            *p++ = static_cast<char>(0x80 | (ch & 0x3F));
+        } else {
+            const std::string u = cp1252_para_utf8(std::string_view(s + i, 1));  // short: no heap
+            for (char x : u)
+                if (p < fim - 1) *p++ = x;
+        }
+    }
+    *p = '\0';
+}
+
+void acrescenta(char*& p, char* fim, const char* s) {
+    while (*s && p < fim - 1) *p++ = *s++;
+    *p = '\0';
+}
+
+void nomejogador(char*& p, char* fim, int jogador) {
+    const auto& js = carreira().jogadores;
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= js.size()) return acrescenta(p, fim, "?");
+    const auto v = js[static_cast<size_t>(jogador)].nome.view();
+    acrescentanome(p, fim, v.data(), v.size());
+}
+
+}  // namespace
+
+EstadoDia& estadodia() { return estado; }
+GanchosDia& ganchosdia() { return ganchos; }
+void poeobservador(ObservadorDia* o) { observador = o; }
+
+int minutodopasso(int n) {
+    if (n <= 0) return 0;
+    if (n == 1) return 1;
+    if (n <= kPassoIntervalo) return static_cast<int>(arredonda(n / 2.0));
+    return std::max(1, static_cast<int>(arredonda((n - kPassoIntervalo) / 2.0)));
+}
+
+int tempodopasso(int n) { return n <= kPassoIntervalo ? 1 : 2; }
+
+std::string ApresentacaoLance::html() const {
+    std::string s = "<font color=\"";
+    s += cor;
+    s += "\" size=\"11\" face=\"Arial\"><shad>";
+    if (negrito) s += "<b>";
+    s += texto;
+    s += ' ';
+    s += std::to_string(minuto);
+    s += "'</shad></font>";
+    return s;
+}
+
+ApresentacaoLance apresentalance(const lance_& l) {
+    ApresentacaoLance a;
+    a.jogo = l.jogo;
+    a.tipo = l.tipo;
+    const bool jogook = l.jogo >= 1 && l.jogo < kMaxJogosDia;
+    const jogodia_* m = jogook ? &M(l.jogo) : nullptr;
+    a.lado = m && l.clube == m->mandante ? 1 : 2;
+    a.minuto = minutodopasso(l.passo);
+    a.tempo = tempodopasso(l.passo);
+    const bool cartao = l.tipo == kLanceCartao;
+    switch (l.tipo) {
+        case kLanceGol:
+        case kLanceGolFalta:
+        case kLanceGolPenalti: a.icone = "i_gol"; break;
+        case kLanceGolContra:
+        case kLancePenaltiPerdido: a.icone = "i_golv"; break;
+        case kLanceCartao: a.icone = l.valor == kAmarelo ? "i_ca" : l.valor == kVermelho ? "i_cv" : "i_cacv"; break;
+        case kLanceContusao: a.icone = "i_ct"; break;
+        case kLanceSubstituicao:
+        case kLanceSubstituicaoContusao: a.icone = "i_sub"; break;
+        default: break;
+    }
+    if (l.tipo == kLanceGol || l.tipo == kLanceGolFalta || l.tipo == kLanceGolPenalti || l.tipo == kLanceSubstituicao)
+        a.cor = "clwhite";
+    else if (cartao && l.valor == kAmarelo)
+        a.cor = "clyellow";
+    else if ((cartao && l.valor >= kVermelho) || l.tipo == kLanceContusao || l.tipo == kLanceSubstituicaoContusao)
+        a.cor = "clred";
+    else
+        a.cor = "#DFDF00";
+    // Penalty goals play no goal sound.
+    if (m && (l.tipo == kLanceGol || l.tipo == kLanceGolContra || l.tipo == kLanceGolFalta)) {
+        const int outro = l.clube == m->mandante ? m->visitante : m->mandante;
+        if (humano(l.clube)) a.som = "gol";
+        else if (humano(outro)) a.som = "goladv";
+    }
+    if (cartao && l.valor >= kVermelho && humano(l.clube)) a.som = "expulsao";
+    a.negrito = carreira().estado.opnegrito && a.lado == 1;
+    char* p = a.texto;
+    char* fim = a.texto + sizeof a.texto;
+    if (l.tipo == kLanceSubstituicao || l.tipo == kLanceSubstituicaoContusao) {
+        acrescenta(p, fim, "(");
+        nomejogador(p, fim, l.jogador);
+        acrescenta(p, fim, ") ");
+        nomejogador(p, fim, l.valor);
+    } else {
+        nomejogador(p, fim, l.jogador);
+    }
+    if (l.tipo == kLanceGolContra) acrescenta(p, fim, " (contra)");
+    if (l.tipo == kLanceGolFalta) acrescenta(p, fim, " (de falta)");
+    if (l.tipo == kLanceGolPenalti) acrescenta(p, fim, " (de penalti)");
+    if (l.tipo == kLancePenaltiPerdido) acrescenta(p, fim, " (perdeu penalti)");
+    return a;
+}
+
+void abre_dia(ObservadorDia* o) {
+    observador = o;
+    const int paisexibicao = estado.paisexibicao;
+    estado = EstadoDia{};
+    estado.paisexibicao = paisexibicao;
+    Carreira& c = carreira();
+    const int tipo = c.estado.tipodia;
+    estado.tipo = tipo;
+    estado.intervalo = kIntervaloAbertura;
+    prepara_dia(tipo, false);
+    instalaestatisticas();
+    montajogadoresporclube();
+    if (tipo == kLiga || tipo == kCopa) {
+        estado.proximogrupo = 0;
+        estado.ultimogrupo = static_cast<int>(c.paises.size()) - 1;
+    } else if (tipo == kInter1 || tipo == kInter2) {
+        estado.proximogrupo = kRegiaoSul;
+        estado.ultimogrupo = kRegiaoEuropa;
+    } else if (tipo == kEstadual) {
+        estado.proximogrupo = 0;
+        estado.ultimogrupo = kNumEstados - 1;
+    } else if (tipo >= kLivre && tipo <= kRecopa) {
+        estado.proximogrupo = 0;
+        estado.ultimogrupo = 0;
+    } else {
+        estado.proximogrupo = 0;
+        estado.ultimogrupo = -1;  // call-up day, nothing: no group
+    }
+    estado.fase = FaseDia::fimgrupo;
+    estado.encerrado = true;
+}
+
+FaseDia proximo_grupo() {
+    if (estado.fase == FaseDia::relogio || estado.fase == FaseDia::fimdia || estado.fase == FaseDia::fechado)
+        return estado.fase;
+    if (!estado.encerrado) encerra_jogos();
+    while (estado.proximogrupo <= estado.ultimogrupo) {
+        const int g = estado.proximogrupo++;
+        if (visitagrupo(g)) {
+            estado.fase = FaseDia::relogio;
+            return estado.fase;
+        }
+    }
+    avancacontadores(estado.tipo);
+    estado.fase = FaseDia::fimdia;
+    estado.relogioativo = false;
+    return estado.fase;
+}
+
+void joga_dia_inteiro(ObservadorDia* o) {
+    abre_dia(o);
+    while (proximo_grupo() != FaseDia::fimdia)
+        while (estado.fase == FaseDia::relogio) tique();
+}
+
+bool prepara_grupo(int grupo) {
+    Carreira& c = carreira();
+    auto& d = diajogo();
+    const int tipo = estado.tipo;
+    estado.grupo = grupo;
+    estado.passo = 0;
+    estado.tempo = 1;
+    estado.meiotempo = false;
+    estado.njogos = 0;
+    estado.njogoshumanos = 0;
+    estado.encerrado = false;
+    d.njogos = 0;
+    const int n = contagrupo(tipo, grupo);
+    if (n > kMaxJogosGrupo) {
+        char msg[200];
+        std::snprintf(msg, sizeof msg,
+                      "O grupo %d do dia tem %d jogos, mais que os %d que uma rodada comporta; os jogos não foram disputados.",
+                      grupo, n, kMaxJogosGrupo);
+        estado.erro = msg;
+        estado.encerrado = true;
+        decisoes().mensagem(msg);
+        return false;
+    }
+    for (size_t k = 0; k < c.tabela.size(); ++k) {
+        const jogo_ j = c.tabela[k];
+        if (!dogrupo(j, tipo, grupo)) continue;
+        garanteescalacao(j.mandante);
+        garanteescalacao(j.visitante);
+        const int slot = ++estado.njogos;
+        prepara_jogo(slot, tipo, static_cast<int>(k), j.mandante, j.visitante);
+        if (humano(j.mandante) || humano(j.visitante)) estado.jogoshumanos[static_cast<size_t>(estado.njogoshumanos++)] = slot;
+    }
+    d.njogos = estado.njogos;
+    obs().grupo(grupo, !estado.instantaneo);
+    return true;
+}
+
+void prepara_jogo(int slot, int tipo, int partida, int mandante, int visitante) {
+    if (slot < 1 || slot > kMaxJogosGrupo || !clubevalido(mandante) || !clubevalido(visitante)) return;
+    prepara_partida(slot, mandante, visitante);
+    jogodia_& m = M(slot);
+    const clube_& h = carreira().clubes[static_cast<size_t>(mandante)];
+    m.partida = partida;
+    m.divisao = h.divisao;
+    m.competicao = achacompeticao(tipo, h.pais, h.divisao, h.estado, h.grupoestadual);
+    const bool declubes = tipo == kLivre || tipo == kLiga || tipo == kCopa || tipo == kEstadual || tipo == kInter1 ||
+                          tipo == kInter2 || tipo == kRecopa;
+    m.publico = m.renda = 0;
+    for (auto& s : m.publicosetor) s = 0;
+    if (declubes && ganchos.publicopartida) {
+        ganchos.publicopartida(partida, m.publicosetor);
+        int64_t renda = 0;
+        for (int i = 0; i < 4; ++i) {
+            m.publico += m.publicosetor[i];
+            renda += static_cast<int64_t>(m.publicosetor[i]) * h.precos[i];
+        }
+        m.renda = static_cast<int32_t>(std::clamp<int64_t>(renda, INT32_MIN, INT32_MAX));
+    }
+}
+
+void inicia_relogio() {
+    const estado_& e = carreira().estado;
+    const int ms = estado.njogoshumanos > 0 ? e.opvelocidade : e.opnhvelocidade;
+    estado.intervalo = ms > 0 ? ms : (estado.njogoshumanos > 0 ? kVelocidadeHumano : kVelocidadeSemHumano);
+    estado.passo = 0;
+    estado.relogioativo = true;
+    obs().velocidade(estado.intervalo);
+}
+
+FaseDia tique() {
+    if (estado.fase != FaseDia::relogio) return estado.fase;
+    // The timer is off while the tick runs, so ticks never overlap.
+    estado.relogioativo = false;
+    auto& d = diajogo();
+    if (estado.passo == 0) pontapeinicial();
+    const int n = ++estado.passo;
+    if (n == 1) {
+        obs().relogio("1º tempo");
+        obs().minuto(1);
+    }
+    for (int i = 1; i <= estado.njogos; ++i) {
+        const jogodia_& m = M(i);
+        const size_t antes = d.lances.size();
+        if (n <= kPassoAcrescimos || n <= m.passofinal) simula_passo(i);
+        const size_t meio = d.lances.size();
+        if (!irregular(m)) marca_gols_previstos(n, i);
+        const size_t depois = d.lances.size();
+        for (size_t k = meio; k < depois; ++k) mostra_lance(static_cast<int>(k));
+        for (size_t k = antes; k < meio; ++k) mostra_lance(static_cast<int>(k));
+    }
+    if (n % 2 == 0 && n < 183) obs().minuto(minutodopasso(n));
+    if (n == kPassoIntervalo) {
+        estado.meiotempo = true;
+        obs().relogio("Intervalo");
+        toca("intervalo");
+        if (carreira().estado.opintervalo && estado.njogoshumanos > 0)
+            for (int h = 0; h < estado.njogoshumanos; ++h) {
+                const int j = estado.jogoshumanos[static_cast<size_t>(h)];
+                // Each human decides for his own side only.
+                if (humano(M(j).mandante)) decisoes().taticas(j, 1);
+                if (humano(M(j).visitante)) decisoes().taticas(j, 2);
+            }
+        obs().limpalances();
+        estado.tempo = 2;
+        obs().relogio("2º tempo");
+        obs().minuto(0);
+    }
+    if (n == kPassoAcrescimos) obs().relogio("Acréscimos");
+    if (n >= kPassoMaximo) {
+        // The whistle: the clock stays off; encerra_jogos runs outside the tick.
+        obs().relogio("Fim de Jogo");
+        estado.passo = 0;
+        estado.fase = FaseDia::fimgrupo;
+        return estado.fase;
+    }
+    estado.relogioativo = true;
+    return estado.fase;
+}
+
+void mostra_lance(int indice) {
+    auto& d = diajogo();
+    if (indice < 0 || static_cast<size_t>(indice) >= d.lances.size()) return;
+    const lance_ l = d.lances[static_cast<size_t>(indice)];
+    ApresentacaoLance a = apresentalance(l);
+    a.lance = indice;
+    if (!somligado()) a.som = nullptr;
+    if (a.som) obs().som(a.som);
+    obs().lance(a);
+    if (l.tipo == kLanceCartao && l.valor >= kVermelho && humano(l.clube) && !estado.instantaneo) {
+        const bool ativo = estado.relogioativo;
+        estado.relogioativo = false;
+        decisoes().taticas(l.jogo, a.lado);
+        estado.relogioativo = ativo;
+    }
+}
+
+void encerra_jogos() {
+    if (estado.encerrado) return;
+    estado.encerrado = true;
+    estado.relogioativo = false;
+    Carreira& c = carreira();
+    const int tipo = estado.tipo;
+    auto& escs = diajogo().escalacoes;
+    for (int i = 1; i <= estado.njogos; ++i) {
+        jogodia_& m = M(i);
+        if (m.partida < 0 || static_cast<size_t>(m.partida) >= c.tabela.size()) continue;
+        // 1. The fixture, then the tables.
+        jogo_& j = c.tabela[static_cast<size_t>(m.partida)];
+        j.golsmandante = m.gols[0];
+        j.golsvisitante = m.gols[1];
+        j.renda = m.renda;
+        j.publico = m.publicosetor[0] + m.publicosetor[1] + m.publicosetor[2] + m.publicosetor[3];
+        j.jogado = 1;
+        registraresultado(m.mandante, m.gols[0], m.gols[1], m.visitante, tipo);
+        if (tipo == kLivre) marcaamistosojogado(j);
+        // 2. All-time counters of the competition type.
+        if ((tipo >= kLiga && tipo <= kInter2) || tipo == kRecopa) {
+            auto soma = [&](int clube, int pro, int contra) {
+                auto& hst = c.clubes[static_cast<size_t>(clube)].historico[tipo - 1];
+                hst[0] += pro > contra ? 3 : pro == contra ? 1 : 0;
+                hst[1] += pro;
+                hst[2] += contra;
+            };
+            soma(m.mandante, m.gols[0], m.gols[1]);
+            soma(m.visitante, m.gols[1], m.gols[0]);
+        }
+        // 3. Benches emptied.
+        for (int esc : {m.escmandante, m.escvisitante})
+            if (esc >= 0 && static_cast<size_t>(esc) < escs.size())
+                for (auto& r : escs[static_cast<size_t>(esc)].reservas) r = 0;
+        // 4..6. Managers, history, money.
+        if (tipo > 0 && ganchos.registrotecnico) ganchos.registrotecnico(i);
+        if ((tipo < kCopaMundo || tipo == kRecopa) && ganchos.historico) ganchos.historico(i);
+        if (ganchos.financaspartida) ganchos.financaspartida(i);
+        // 7. Shots.
+        for (auto& f : m.finalizacoes)
+            if (f == 0) f = 1;
+        // 8. Possession.
+        double posse[2] = {static_cast<double>(m.posse[0]), static_cast<double>(m.posse[1])};
+        if (m.gols[0] > m.gols[1]) posse[1] *= 0.9;
+        else if (m.gols[1] > m.gols[0]) posse[0] *= 0.9;
+        if (c.clubes[static_cast<size_t>(m.mandante)].estilo == 2) posse[0] *= 0.7;
+        if (c.clubes[static_cast<size_t>(m.visitante)].estilo == 2) posse[1] *= 0.7;
+        m.posse[0] = static_cast<int32_t>(arredonda(posse[0]));
+        m.posse[1] = static_cast<int32_t>(arredonda(posse[1]));
+        // 9. Recovery.
+        recuperaclubes(m.mandante, m.visitante);
+        ++estado.jogosdodia;
+    }
+    toca("fimjogo");
+    if (ganchos.confrontos) ganchos.confrontos(tipo, estado.grupo);
+    registrapresencas();
+    if (ganchos.arquivagrupo) ganchos.arquivagrupo();
+    obs().fimgrupo(estado.grupo);
+}
+
+void simula_grupo() {
+    auto& d = diajogo();
+    d.assistido = false;
+    estado.instantaneo = true;
+    pontapeinicial();
+    const int n = estado.njogos;
+    for (int p = 1; p <= kPassoAcrescimos; ++p)
+        for (int i = 1; i <= n; ++i) {
+            simula_passo(i);
+            marca_gols_previstos(p, i);
+        }
+    for (int p = kPassoAcrescimos + 1; p <= kPassoMaximo; ++p)
+        for (int i = 1; i <= n; ++i) {
+            if (M(i).passofinal >= p) simula_passo(i);
+            marca_gols_previstos(p, i);
+        }
+    encerra_jogos();
+}
+
+bool teclahumano() {
+    if (estado.njogoshumanos <= 0 || estado.fase != FaseDia::relogio) return false;
+    const int j = estado.jogoshumanos[0];
+    const int lado = humano(M(j).visitante) && !humano(M(j).mandante) ? 2 : 1;
+    const bool ativo = estado.relogioativo;
+    estado.relogioativo = false;
+    decisoes().taticas(j, lado);
+    estado.relogioativo = ativo;
+    return true;
+}
+
+void teclavelocidade(int f) {
+    if (f < 1 || f > static_cast<int>(kIntervalosTeclas.size())) return;
+    estado.intervalo = kIntervalosTeclas[static_cast<size_t>(f - 1)];
+    carreira().estado.opvelocidade = estado.intervalo;
+    obs().velocidade(estado.intervalo);
+}
+
+}  // namespace q12
