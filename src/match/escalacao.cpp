@@ -24,6 +24,42 @@ inline clube_& C(int c) { return carreira().clubes[static_cast<size_t>(c)]; }
 inline bool tipovalido(int t) { return t >= 0 && t <= 10; }
 int64_t arred(double x) { return arredonda(x); }
 
+// While prepara_escalacoes builds a day's line-ups no player changes club,
+// so the players are grouped by club once instead of scanned per club. The
+// grouping keeps index order, so every result is the same as the scan's.
+struct PorClube {
+    std::vector<int32_t> inicio, lista;
+    bool ativo = false;
+} porclube;
+
+void agrupaporclube() {
+    const auto& js = carreira().jogadores;
+    const size_t nc = carreira().clubes.size();
+    porclube.inicio.assign(nc + 1, 0);
+    for (size_t i = 1; i < js.size(); ++i)
+        if (js[i].clube >= 0 && static_cast<size_t>(js[i].clube) < nc) ++porclube.inicio[static_cast<size_t>(js[i].clube) + 1];
+    for (size_t k = 1; k <= nc; ++k) porclube.inicio[k] += porclube.inicio[k - 1];
+    porclube.lista.assign(static_cast<size_t>(porclube.inicio[nc]), 0);
+    std::vector<int32_t> pos(porclube.inicio.begin(), porclube.inicio.end() - 1);
+    for (size_t i = 1; i < js.size(); ++i)
+        if (js[i].clube >= 0 && static_cast<size_t>(js[i].clube) < nc)
+            porclube.lista[static_cast<size_t>(pos[static_cast<size_t>(js[i].clube)]++)] = static_cast<int32_t>(i);
+    porclube.ativo = true;
+}
+
+// Calls f(i) for every player of the club, in index order.
+template <class F>
+void paracadajogador(int clube, F f) {
+    const auto& js = carreira().jogadores;
+    if (porclube.ativo && clube >= 0 && static_cast<size_t>(clube) + 1 < porclube.inicio.size()) {
+        for (int32_t k = porclube.inicio[static_cast<size_t>(clube)]; k < porclube.inicio[static_cast<size_t>(clube) + 1]; ++k)
+            f(static_cast<size_t>(porclube.lista[static_cast<size_t>(k)]));
+        return;
+    }
+    for (size_t i = 1; i < js.size(); ++i)
+        if (js[i].clube == clube) f(i);
+}
+
 // The squad screen and the world tables count through contaposicoes; it asks
 // us for the available count.
 const bool registrado = [] {
@@ -115,13 +151,13 @@ int conta_disponiveis(int clube, int tipo, Disponiveis* contagem) {
     Disponiveis n{};
     int total = 0;
     const auto& js = carreira().jogadores;
-    for (size_t i = 1; i < js.size(); ++i) {
-        if (js[i].clube != clube || !disponivel(static_cast<int>(i), clube, tipo)) continue;
+    paracadajogador(clube, [&](size_t i) {
+        if (!disponivel(static_cast<int>(i), clube, tipo)) return;
         ++total;
         const int p = js[i].posicao;
         if (p >= 0 && p < 5) ++n[static_cast<size_t>(p)];
         if (p == kMeioCampo && js[i].funcao == 0) ++n[5];
-    }
+    });
     C(clube).disponiveis = total;
     if (contagem) *contagem = n;
     return total;
@@ -169,8 +205,8 @@ Candidatos candidatos_computador(int clube, int tipo) {
     };
     std::vector<Item> itens;
     auto& js = carreira().jogadores;
-    for (size_t i = 1; i < js.size(); ++i) {
-        if (js[i].clube != clube || !disponivel(static_cast<int>(i), clube, tipo)) continue;
+    paracadajogador(clube, [&](size_t i) {
+        if (!disponivel(static_cast<int>(i), clube, tipo)) return;
         auto& j = js[i];
         j.funcao = derivafuncao(j);
         j.emcampo = 0;
@@ -179,7 +215,7 @@ Candidatos candidatos_computador(int clube, int tipo) {
         const int32_t h = static_cast<int32_t>(arred(j.forca / 2.0));
         const int32_t v = h + static_cast<int32_t>(arred(h * j.energia / 100.0));
         itens.push_back({static_cast<int32_t>(i), v, j.energia});
-    }
+    });
     std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) {
         if (a.valor != b.valor) return a.valor > b.valor;
         return a.energia > b.energia;
@@ -313,11 +349,13 @@ void cumpre_suspensoes(int tipo) { cumpre(tipo); }
 
 void prepara_escalacoes(int tipo, std::span<const int> clubes) {
     diajogo().tipo = tipo;
+    agrupaporclube();
     for (int c : clubes) {
         if (!clubevalido(c) || C(c).humano) continue;
         monta_escalacao(c);
         if (tipo != kLivre && tipo != kMundial) sorteia_tatica(c);
     }
+    porclube.ativo = false;
     if (ganchelimites) ganchelimites();
     cumpre(tipo);
 }
