@@ -193,15 +193,15 @@ TelaClassificacao::TelaClassificacao(QWidget* pai) : QDialog(pai) {
                            " padding: 6px 10px;");
 
     seletorvisao_ = new QComboBox(this);
-    seletorvisao_->addItem("Nacional", kNacional);
-    if (e.estadual) seletorvisao_->addItem("Estadual", kEstadual);
+    seletorvisao_->addItem("Nacional", kVisaoNacional);
+    if (e.estadual) seletorvisao_->addItem("Estadual", kVisaoEstadual);
     if (e.inter1) {
-        seletorvisao_->addItem("Libertadores", kLibertadores);
-        seletorvisao_->addItem(QString::fromUtf8("Liga Campeões"), kLigaCampeoes);
+        seletorvisao_->addItem("Libertadores", kVisaoLibertadores);
+        seletorvisao_->addItem(QString::fromUtf8("Liga Campeões"), kVisaoLigaCampeoes);
     }
     if (e.inter2) {
-        seletorvisao_->addItem("Copa Sul-Americana", kSulAmericana);
-        seletorvisao_->addItem("Liga Europa", kLigaEuropa);
+        seletorvisao_->addItem("Copa Sul-Americana", kVisaoSulAmericana);
+        seletorvisao_->addItem("Liga Europa", kVisaoLigaEuropa);
     }
 
     seletorpais_ = new QComboBox(this);
@@ -222,7 +222,7 @@ TelaClassificacao::TelaClassificacao(QWidget* pai) : QDialog(pai) {
         auto* b = new QPushButton(QString::fromUtf8("Ver %1ª divisão").arg(d), this);
         b->setCheckable(true);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, d] { mostra(kNacional, paisatual_, d); });
+        connect(b, &QPushButton::clicked, this, [this, d] { mostra(kVisaoNacional, paisatual_, d); });
         controles->addWidget(b);
         botoesdivisao_.push_back(b);
     }
@@ -258,21 +258,21 @@ TelaClassificacao::TelaClassificacao(QWidget* pai) : QDialog(pai) {
 
     connect(seletorvisao_, &QComboBox::currentIndexChanged, this, &TelaClassificacao::trocaVisao);
     connect(seletorpais_, &QComboBox::currentIndexChanged, this,
-            [this] { mostra(kNacional, seletorpais_->currentData().toInt(), 1); });
+            [this] { mostra(kVisaoNacional, seletorpais_->currentData().toInt(), 1); });
     connect(seletorestado_, &QComboBox::currentIndexChanged, this,
-            [this] { mostra(kEstadual, seletorestado_->currentData().toInt()); });
+            [this] { mostra(kVisaoEstadual, seletorestado_->currentData().toInt()); });
 
     // The own club's country first, when it is played.
     int inicio = 0;
     if (e.clubeatual >= 0 && e.clubeatual < static_cast<int>(c.clubes.size()))
         inicio = std::max(indicepais(c.clubes[static_cast<size_t>(e.clubeatual)].pais), 0);
-    mostra(kNacional, inicio, 1);
+    mostra(kVisaoNacional, inicio, 1);
 }
 
 void TelaClassificacao::trocaVisao() {
     const Visao v = static_cast<Visao>(seletorvisao_->currentData().toInt());
     if (v == visao_) return;
-    mostra(v, v == kNacional ? paisatual_ : v == kEstadual ? seletorestado_->currentData().toInt() : -1, 1);
+    mostra(v, v == kVisaoNacional ? paisatual_ : v == kVisaoEstadual ? seletorestado_->currentData().toInt() : -1, 1);
 }
 
 void TelaClassificacao::limpa() {
@@ -308,7 +308,7 @@ QTableView* TelaClassificacao::adicionaTabela(const QString& titulo, const std::
     auto* h = v->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Fixed);
     // Groups sit two abreast, so their columns are narrower.
-    const bool larga = visao_ == kNacional;
+    const bool larga = visao_ == kVisaoNacional;
     h->resizeSection(ModeloClassificacao::kRotulo, 38);
     h->resizeSection(ModeloClassificacao::kClube, larga ? 200 : 160);
     for (int k = ModeloClassificacao::kPG; k < ModeloClassificacao::kColunas; ++k) h->resizeSection(k, larga ? 34 : 30);
@@ -332,12 +332,12 @@ void TelaClassificacao::mostra(Visao v, int indice, int divisao) {
         if (k >= 0) seletorvisao_->setCurrentIndex(k);
     }
     switch (v) {
-        case kNacional: mostraNacional(indice, divisao); break;
-        case kEstadual: mostraEstadual(indice); break;
-        case kLibertadores: mostraGrupos(kInter1, kRegiaoSul); break;
-        case kLigaCampeoes: mostraGrupos(kInter1, kRegiaoEuropa); break;
-        case kSulAmericana: mostraGrupos(kInter2, kRegiaoSul); break;
-        case kLigaEuropa: mostraGrupos(kInter2, kRegiaoEuropa); break;
+        case kVisaoNacional: mostraNacional(indice, divisao); break;
+        case kVisaoEstadual: mostraEstadual(indice); break;
+        case kVisaoLibertadores: mostraGrupos(kInter1, kRegiaoSul); break;
+        case kVisaoLigaCampeoes: mostraGrupos(kInter1, kRegiaoEuropa); break;
+        case kVisaoSulAmericana: mostraGrupos(kInter2, kRegiaoSul); break;
+        case kVisaoLigaEuropa: mostraGrupos(kInter2, kRegiaoEuropa); break;
     }
     auto* grade = static_cast<QGridLayout*>(area_->layout());
     grade->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -391,7 +391,7 @@ void TelaClassificacao::mostraEstadual(int estado) {
         if (k >= 0) seletorestado_->setCurrentIndex(k);
     }
     titulo_->setText("Camp. " + qsutf8(campeonatoestado(estado)));
-    const auto grupos = membrosgrupos(kEstadual, estado);
+    const auto grupos = membrosgrupos(q12::kEstadual, estado);
     const int ng = static_cast<int>(grupos.size());
     int mostrados = 0;
     for (int g = 0; g < ng; ++g) {
@@ -403,7 +403,7 @@ void TelaClassificacao::mostraEstadual(int estado) {
         z[0] = Zona::acesso;
         if (g == 0 && z.size() > 1) z[1] = Zona::acesso;
         if (z.size() > 2) z.back() = Zona::rebaixamento;
-        adicionaTabela("Grupo " + QString::number(g + 1), membros, kEstadual, std::move(z), mostrados / 2, mostrados % 2);
+        adicionaTabela("Grupo " + QString::number(g + 1), membros, q12::kEstadual, std::move(z), mostrados / 2, mostrados % 2);
         ++mostrados;
     }
     if (mostrados == 0) {
@@ -439,14 +439,14 @@ void TelaClassificacao::mostraGrupos(int tipo, int regiao) {
 
 void TelaClassificacao::atualizaControles() {
     const Carreira& c = carreira();
-    const bool nacional = visao_ == kNacional;
+    const bool nacional = visao_ == kVisaoNacional;
     seletorpais_->setVisible(nacional && c.paises.size() > 1);
     {
         const QSignalBlocker b(seletorpais_);
         const int k = seletorpais_->findData(paisatual_);
         if (k >= 0) seletorpais_->setCurrentIndex(k);
     }
-    seletorestado_->setVisible(visao_ == kEstadual && seletorestado_->count() > 0);
+    seletorestado_->setVisible(visao_ == kVisaoEstadual && seletorestado_->count() > 0);
     const int nd = c.paises.empty() ? 0 : c.paises[static_cast<size_t>(paisatual_)].ndivisoes;
     for (int d = 1; d <= 4; ++d) {
         QPushButton* b = botoesdivisao_[static_cast<size_t>(d - 1)];

@@ -48,12 +48,12 @@ private:
 class TelaClassificacao : public QDialog {
     Q_OBJECT
 public:
-    enum Visao { kNacional, kEstadual, kLibertadores, kLigaCampeoes, kSulAmericana, kLigaEuropa };
+    enum Visao { kVisaoNacional, kVisaoEstadual, kVisaoLibertadores, kVisaoLigaCampeoes, kVisaoSulAmericana, kVisaoLigaEuropa };
 
     explicit TelaClassificacao(QWidget* pai = nullptr);
 
-    // Opens a view; for kNacional `indice` is the country (index into paises)
-    // and `divisao` 1..4; for kEstadual `indice` is the state.
+    // Opens a view; for kVisaoNacional `indice` is the country (index into paises)
+    // and `divisao` 1..4; for kVisaoEstadual `indice` is the state.
     void mostra(Visao v, int indice = -1, int divisao = 1);
 
     Visao visao() const { return visao_; }
@@ -80,7 +80,7 @@ private:
     void mostraGrupos(int tipo, int regiao);
     void atualizaControles();
 
-    Visao visao_ = kNacional;
+    Visao visao_ = kVisaoNacional;
     int paisatual_ = 0;
     int divisao_ = 1;
     int estadoatual_ = -1;

@@ -72,7 +72,7 @@ private slots:
         mundopequeno();
         rodadas(5);
         ui::TelaClassificacao t;
-        QCOMPARE(t.visao(), ui::TelaClassificacao::kNacional);
+        QCOMPARE(t.visao(), ui::TelaClassificacao::kVisaoNacional);
         QCOMPARE(t.titulo()->text(), QString("Camp. Brasileiro"));
         QCOMPARE(static_cast<int>(t.tabelas().size()), 1);
         QCOMPARE(t.titulosTabelas()[0]->text(), QString("1ª divisão"));
@@ -135,7 +135,7 @@ private slots:
     void gruposContinentais() {
         mundopequeno();
         ui::TelaClassificacao t;
-        t.mostra(ui::TelaClassificacao::kLibertadores);
+        t.mostra(ui::TelaClassificacao::kVisaoLibertadores);
         QVERIFY(t.tabelas().empty());
         QVERIFY(!t.aviso()->isHidden());
         QCOMPARE(t.aviso()->text(), QString("(grupos ainda não sorteados)"));
@@ -143,7 +143,7 @@ private slots:
         for (int i = 0; i < 8; ++i) carreira().clubes[static_cast<size_t>(i * 5)].grupolib = 1 + i % 2;
         registraresultado(5, 2, 0, 15, kInter1);
         atualizatabelasgrupos(kInter1);
-        t.mostra(ui::TelaClassificacao::kLibertadores);
+        t.mostra(ui::TelaClassificacao::kVisaoLibertadores);
         QVERIFY(t.aviso()->isHidden());
         QCOMPARE(static_cast<int>(t.tabelas().size()), 2);
         QCOMPARE(t.titulosTabelas()[0]->text(), QString("Grupo A"));
@@ -151,8 +151,36 @@ private slots:
         const auto* m = modelo(t.tabelas()[1]);
         QCOMPARE(m->data(m->index(0, ui::ModeloClassificacao::kClube), Qt::DisplayRole).toString(), QString("São Clube 5"));
         QCOMPARE(m->data(m->index(0, ui::ModeloClassificacao::kPG), Qt::DisplayRole).toInt(), 3);
-        t.mostra(ui::TelaClassificacao::kLigaCampeoes);
+        t.mostra(ui::TelaClassificacao::kVisaoLigaCampeoes);
         QVERIFY(t.tabelas().empty());
+    }
+
+    void gruposEstaduais() {
+        mundopequeno();
+        Carreira& c = carreira();
+        c.estado.estadual = 1;
+        estadual_& sp = c.estaduais[25];
+        sp.ativo = 1;
+        sp.ngrupos = 1;
+        for (int k = 0; k < 6; ++k) {
+            sp.grupos[0][k] = k;
+            c.clubes[static_cast<size_t>(k)].estado = 25;
+            c.clubes[static_cast<size_t>(k)].grupoestadual = 1;
+        }
+        registraresultado(4, 1, 0, 0, kEstadual);
+        ui::TelaClassificacao t;
+        t.seletorVisao()->setCurrentIndex(t.seletorVisao()->findText("Estadual"));
+        QCOMPARE(t.visao(), ui::TelaClassificacao::kVisaoEstadual);
+        QVERIFY(t.botaoDivisao(2)->isHidden());
+        QCOMPARE(static_cast<int>(t.tabelas().size()), 1);
+        QCOMPARE(t.titulosTabelas()[0]->text(), QString("Grupo 1"));
+        const auto* m = modelo(t.tabelas()[0]);
+        QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(m->data(m->index(0, ui::ModeloClassificacao::kClube), Qt::DisplayRole).toString(), QString("São Clube 4"));
+        QCOMPARE(m->data(m->index(5, ui::ModeloClassificacao::kClube), Qt::DisplayRole).toString(), QString("São Clube 0"));
+        t.seletorVisao()->setCurrentIndex(0);
+        QCOMPARE(t.visao(), ui::TelaClassificacao::kVisaoNacional);
+        QCOMPARE(t.titulosTabelas()[0]->text(), QString("1ª divisão"));
     }
 
     // With Q12_CAPTURA=<file.png>: the default world's Brazilian league after
@@ -182,9 +210,9 @@ private slots:
                 }
         atualizatabelasgrupos(kInter1);
         ui::TelaClassificacao t;
-        if (qgetenv("Q12_VISAO") == "grupos") t.mostra(ui::TelaClassificacao::kLibertadores);
+        if (qgetenv("Q12_VISAO") == "grupos") t.mostra(ui::TelaClassificacao::kVisaoLibertadores);
         const QByteArray divisao = qgetenv("Q12_DIVISAO");
-        if (!divisao.isEmpty()) t.mostra(ui::TelaClassificacao::kNacional, 0, divisao.toInt());
+        if (!divisao.isEmpty()) t.mostra(ui::TelaClassificacao::kVisaoNacional, 0, divisao.toInt());
         t.show();
         QTest::qWait(50);
         QVERIFY(t.grab().save(QString::fromLocal8Bit(destino)));
