@@ -15,6 +15,9 @@
 #include "data/arquivos.h"
 #include "data/texto.h"
 #include "editor/gerarmundo.h"
+#ifdef QUADRELA_ARTE
+#include "arte.h"
+#endif
 
 namespace {
 
@@ -237,6 +240,19 @@ private slots:
         QVERIFY2(w.pontas < 0.1, qPrintable(QString::number(w.pontas)));  // faded in and out, no click
     }
 
+    void todaSelecaoTemBandeiraPropria() {
+        // The generic two-colour flag is for countries a user adds; the default
+        // world's teams all have a drawing of their own.
+#ifdef QUADRELA_ARTE
+        const std::string sel = pasta_.toStdString() + "/teams/selecoes";
+        for (const auto& a : q12::listaarquivos(sel, ".s11")) {
+            q12::arquivoselecao_ s;
+            q12::leselecao(sel + "/" + a, s);
+            QVERIFY2(q12::arte::temosbandeira(s.reg.pais), a.c_str());
+        }
+#endif
+    }
+
     void mesmoMundoMesmosArquivos() {
         // A second run on a few of the same files writes the same bytes.
         QTemporaryDir outra;
@@ -264,6 +280,64 @@ private slots:
         }
         QVERIFY(comparados >= 3 * 4 + 2 * 4 + 3 + 7 + 1);
     }
+
+#ifdef QUADRELA_ARTE
+    void coresDoRegistro() {
+        // Records keep 0x00BBGGRR; a value with a high byte is a system colour.
+        QCOMPARE(q12::arte::cordoregistro(0x00FF8040, Qt::black), QColor(0x40, 0x80, 0xFF));
+        QCOMPARE(q12::arte::cordoregistro(0x000000FF, Qt::black), QColor(255, 0, 0));
+        QCOMPARE(q12::arte::cordoregistro(static_cast<int32_t>(0x80000005u), QColor(1, 2, 3)), QColor(1, 2, 3));
+        // Two equal colours cannot both be drawn: the second becomes legible.
+        q12::arte::Cores c = q12::arte::coresusaveis(0x00FFFFFF, 0x00FFFFFF);
+        QVERIFY(q12::arte::distancia(c.primaria, c.secundaria) > 0.5);
+    }
+
+    void iniciaisDoNome_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("três palavras") << "Real Porto Alegre" << "RPA";
+        QTest::newRow("ligações") << "Esporte Clube do Vale" << "ECV";
+        QTest::newRow("sigla") << "EC Bahia" << "ECB";
+        QTest::newRow("no máximo três") << "São Paulo FC" << "SPF";
+        QTest::newRow("acento e ponto") << QString::fromUtf8("Çamyurt Bld.") << QString::fromUtf8("ÇB");
+        QTest::newRow("uma palavra") << "Pontedorato" << "P";
+        QTest::newRow("vazio") << "" << "";
+    }
+    void iniciaisDoNome() {
+        QFETCH(QString, nome);
+        QFETCH(QString, esperado);
+        QCOMPARE(q12::arte::iniciais(nome), esperado);
+    }
+
+    void gifIdaEVolta() {
+        // Few colours: kept exactly. Many colours: the colour cube, close enough.
+        // Either way what is transparent stays transparent.
+        QTemporaryDir d;
+        QImage poucas(40, 30, QImage::Format_ARGB32);
+        poucas.fill(Qt::transparent);
+        for (int y = 5; y < 25; ++y)
+            for (int x = 5; x < 35; ++x) poucas.setPixel(x, y, x < 20 ? qRgb(200, 30, 40) : qRgb(10, 90, 200));
+        QImage muitas(64, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) muitas.setPixel(x, y, y == 0 ? qRgba(0, 0, 0, 0) : qRgb(x * 4, y * 4, (x + y) * 2));
+        const QString a = d.filePath("poucas.gif"), b = d.filePath("muitas.gif");
+        QVERIFY(q12::arte::gravagif(poucas, a.toStdString()));
+        QVERIFY(q12::arte::gravagif(muitas, b.toStdString()));
+        QImage pa = QImage(a).convertToFormat(QImage::Format_ARGB32), pb = QImage(b).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(pa.size(), poucas.size());
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) QCOMPARE(pa.pixel(x, y), poucas.pixel(x, y));
+        QCOMPARE(pb.size(), muitas.size());
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                QRgb o = muitas.pixel(x, y), r = pb.pixel(x, y);
+                QCOMPARE(qAlpha(r), qAlpha(o));
+                if (qAlpha(o) == 0) continue;
+                QVERIFY(std::abs(qRed(o) - qRed(r)) <= 26 && std::abs(qGreen(o) - qGreen(r)) <= 22 &&
+                        std::abs(qBlue(o) - qBlue(r)) <= 26);
+            }
+    }
+#endif
 };
 
 QTEST_MAIN(TesteArte)
