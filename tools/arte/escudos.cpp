@@ -231,7 +231,7 @@ QImage pintaescudo(const QString& nome, const Cores& c, int reputacao, uint64_t 
         p.drawEllipse(centro, raio, raio);
     }
     // Hue alone does not read at list size (red on blue): letters need light against dark.
-    if (distancia(corletra, fundoletra) < 0.25 || std::abs(luminancia(corletra) - luminancia(fundoletra)) < 0.16)
+    if (distancia(corletra, fundoletra) < 0.25 || std::abs(luminancia(corletra) - luminancia(fundoletra)) < 0.28)
         corletra = contraste(fundoletra);
     QColor contorno = luminancia(corletra) > 0.5 ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 90);
     auto escreve = [&](const QRectF& caixa) {
