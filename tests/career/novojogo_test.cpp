@@ -81,9 +81,10 @@ TEST_F(NovoJogo, DivisoesDosCasosDeBorda) {
             for (int s = 0; s < (caso.formato == 2 ? 20 : 10); ++s) {
                 EXPECT_EQ(p.divisoes[d][s], p.classificacao[d][s]);
                 ASSERT_GE(p.divisoes[d][s], 0);
-                if (s > 0)
+                if (s > 0) {
                     EXPECT_GE(carreira().clubes[static_cast<size_t>(p.divisoes[d][s - 1])].nivel,
                               carreira().clubes[static_cast<size_t>(p.divisoes[d][s])].nivel);
+                }
             }
     }
 }

@@ -101,11 +101,21 @@ TEST_F(Calendario, DiasDaSemanaDeCadaTipo) {
     for (int k = 1; k <= kDiasCalendario; ++k) {
         const data_& d = carreira().dia(k);
         const int s = diadasemana(d.data);
-        if (d.tipo == kLiga || d.tipo == kEstadual || d.tipo == kCopaMundo) EXPECT_TRUE(s == 0 || s == 3 || s == 4);
-        if (d.tipo == kCopa) EXPECT_EQ(s, 3);
-        if (d.tipo == kInter2) EXPECT_TRUE(s == 3 || s == 4);
-        if (d.tipo == kRecopa) EXPECT_EQ(s, 2);
-        if (d.tipo == kConvocacao) EXPECT_EQ(s, 4);
+        if (d.tipo == kLiga || d.tipo == kEstadual || d.tipo == kCopaMundo) {
+            EXPECT_TRUE(s == 0 || s == 3 || s == 4);
+        }
+        if (d.tipo == kCopa) {
+            EXPECT_EQ(s, 3);
+        }
+        if (d.tipo == kInter2) {
+            EXPECT_TRUE(s == 3 || s == 4);
+        }
+        if (d.tipo == kRecopa) {
+            EXPECT_EQ(s, 2);
+        }
+        if (d.tipo == kConvocacao) {
+            EXPECT_EQ(s, 4);
+        }
     }
 }
 
