@@ -217,7 +217,10 @@ bool preparanovojogo(const Args& a, bool escolhertimes) {
         }
         int j;
         if (clube.empty()) {
-            const auto lista = clubesdadivisao(0, 1);
+            int ip = 0;
+            for (size_t i = 0; i < carreira().paises.size(); ++i)
+                if (carreira().paises[i].pais == carreira().estado.pais) ip = static_cast<int>(i);
+            const auto lista = clubesdadivisao(ip, 1);
             j = lista.empty() ? -1 : lista.front();
         } else {
             j = achaclube(utf8_para_cp1252(clube));
