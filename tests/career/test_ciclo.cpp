@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "career/ciclo.h"
+#include "comum/fixture.h"
+#include "data/registros.h"
+#include "match/dia_comum.h"
+#include "match/diadejogo.h"
+
+namespace q12::teste {
+namespace {
+
+class Ciclo : public Fixture {
+protected:
+    void TearDown() override {
+        poedecisoes(nullptr);
+        poeganchosalvar(nullptr);
+        Fixture::TearDown();
+    }
+};
+
+TEST_F(Ciclo, AvancadiaComAmistososEConvocacao) {
+    criacarreira(4);
+    poedia(1, kLiga);
+    poedia(2, kLivre);   // nothing scheduled: skipped
+    poedia(3, kLivre);   // a friendly: played
+    poedia(4, kConvocacao);
+    poedia(5, kNada);
+    poedia(6, kCopa);
+    vaiparadia(1);
+    carreira().amistosos.push_back({0, 1, 0, {}, 0, carreira().dia(3).data});
+    avancadia();
+    EXPECT_EQ(carreira().estado.diaatual, 3);
+    EXPECT_EQ(carreira().hoje, carreira().dia(3).data);
+    // Played from the day of the friendly: the call-up day restores energy
+    // and is passed over.
+    carreira().estado.tipodia = kLivre;
+    carreira().jogadores[5].energia = 40;
+    const PosDia p = posdia();
+    EXPECT_EQ(carreira().estado.diaatual, 6);
+    EXPECT_EQ(p.tipo, kCopa);
+    EXPECT_EQ(carreira().estado.tipodia, kCopa);
+    EXPECT_EQ(carreira().jogadores[5].energia, 100);
+}
+
+TEST_F(Ciclo, FimDoCalendarioEncerraATemporada) {
+    criacarreira(2);
+    poedia(1, kLiga);
+    vaiparadia(1);
+    jogo(0, 1, 1, kLiga, 0);
+    preparadiadejogo();
+    joga_dia_inteiro();
+    const PosDia p = posdia();
+    EXPECT_EQ(p.tela, TelaSeguinte::fimtemporada);
+    EXPECT_EQ(carreira().estado.diaatual, kDiasCalendario);
+    EXPECT_EQ(carreira().estado.tipodia, kNada);
+}
+
+TEST_F(Ciclo, OrdemDosTurnos) {
+    criacarreira(6);
+    poedia(1, kCopa);
+    vaiparadia(1);
+    humano(0, 0);
+    humano(1, 2);
+    humano(2, 4);
+    jogo(2, 3, 1, kCopa, 0);  // only the second human's club is still in the cup
+    EXPECT_TRUE(humanojoganodia(kCopa));
+    Turno t = abrehub();
+    EXPECT_EQ(t.humano, 1);
+    EXPECT_EQ(t.clube, 2);
+    EXPECT_EQ(carreira().estado.clubeatual, 2);
+    EXPECT_EQ(carreira().proximohumano, 2);
+    t = proximoturno();
+    EXPECT_EQ(t.humano, -1);  // the third human does not play: the match day starts
+    // League day: both playing humans in turn order.
+    carreira().tabela.clear();
+    poedia(1, kLiga);
+    vaiparadia(1);
+    jogo(0, 1, 1, kLiga, 0);
+    jogo(4, 5, 1, kLiga, 0);
+    EXPECT_EQ(abrehub().humano, 0);
+    EXPECT_EQ(proximoturno().humano, 2);
+    EXPECT_EQ(proximoturno().humano, -1);
+}
+
+TEST_F(Ciclo, NenhumHumanoJogaOHubNaoAbre) {
+    criacarreira(4);
+    poedia(1, kLiga);
+    vaiparadia(1);
+    humano(0, 0);
+    jogo(2, 3, 1, kLiga, 0);
+    EXPECT_FALSE(humanojoganodia(kLiga));
+    EXPECT_EQ(abrehub().humano, -1);
+}
+
+TEST_F(Ciclo, SegundoLoteSoParaOHubAberto) {
+    criacarreira(4);
+    poedia(1, kLiga);
+    vaiparadia(1);
+    humano(0, 0);
+    humano(1, 2);
+    jogo(0, 1, 1, kLiga, 0);
+    jogo(2, 3, 1, kLiga, 0);
+    static int chamadas;
+    static int clubedolote;
+    chamadas = 0;
+    ganchosciclo().segundolote = [](int clube) {
+        ++chamadas;
+        clubedolote = clube;
+    };
+    const Turno a = abrehub();
+    const Turno b = proximoturno();  // the first hub closed before its timer fired
+    EXPECT_FALSE(segundolotehub(a.lote));
+    EXPECT_TRUE(segundolotehub(b.lote));
+    EXPECT_FALSE(segundolotehub(b.lote));  // once
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(clubedolote, 2);
+    const Turno c = abrehub();
+    fechahub();
+    EXPECT_FALSE(segundolotehub(c.lote));
+    ganchosciclo().segundolote = nullptr;
+}
+
+TEST_F(Ciclo, SalvamentoAutomatico) {
+    static bool sucesso;
+    poeganchosalvar([] { return sucesso; });
+    struct Caso {
+        int opsalvar;
+        bool sucesso;
+        const char* esperado;  // saves at openings 1..6
+    } casos[] = {{0, true, "------"}, {1, true, "--S--S"}, {2, true, "SSSSSS"}, {3, true, "------"},
+                 {1, false, "------"}};
+    for (const auto& caso : casos) {
+        criacarreira(2);
+        poedia(1, kLiga);
+        vaiparadia(1);
+        humano(0, 0);
+        jogo(0, 1, 1, kLiga, 0);
+        carreira().estado.opsalvar = caso.opsalvar;
+        sucesso = caso.sucesso;
+        std::string r;
+        for (int i = 0; i < 6; ++i) r += abrehub().salvou ? 'S' : '-';
+        EXPECT_EQ(r, caso.esperado) << caso.opsalvar;
+        // A failed save never resets the count.
+        if (!caso.sucesso) EXPECT_EQ(carreira().diasemsalvar, 6);
+    }
+    // A failing save is tried again at the next opening once it works.
+    sucesso = true;
+    EXPECT_TRUE(abrehub().salvou);
+    EXPECT_EQ(carreira().diasemsalvar, 0);
+}
+
+class Amistosos : public Ciclo {
+protected:
+    void SetUp() override {
+        Ciclo::SetUp();
+        criacarreira(6);
+        auto& c = carreira();
+        for (int i = 0; i < 6; ++i) c.clubes[static_cast<size_t>(i)].nome.set(std::string(1, static_cast<char>('F' - i)) + "clube");
+        c.clubes[0].caixa = din(1000000);
+        c.clubes[0].reputacao = 1;
+        c.clubes[1].divisao = 1;
+        c.clubes[2].pais = 9;
+        c.clubes[2].nivel = 18;
+        c.clubes[3].reputacao = 4;
+        humano(0, 0);
+        humano(1, 4);
+        poedia(1, kLiga);
+        poedia(10, kLiga);
+        vaiparadia(1);
+    }
+};
+
+TEST_F(Amistosos, DatasAdversariosECotas) {
+    const auto datas = datasamistoso(0, false);
+    EXPECT_EQ(datas.size(), static_cast<size_t>(kDiasCalendario - 2));  // free days after today
+    const auto pre = datasamistoso(0, true);
+    EXPECT_TRUE(pre.empty());  // the league started today
+    const auto adv = adversariosamistoso(0);
+    ASSERT_EQ(adv.size(), 5u);
+    EXPECT_EQ(adv.front(), 5);  // "Aclube" first
+    EXPECT_EQ(adv.back(), 1);
+    struct Caso {
+        int adversario, divisao, nivel;
+        bool emcasa;
+        int cota;
+    } casos[] = {{1, 1, 0, true, 150000}, {1, 1, 0, false, 50000}, {1, 2, 0, true, 100000}, {1, 3, 0, false, 20000},
+                 {1, 4, 0, true, 15000},  {1, 0, 0, true, 20000},   {2, 0, 5, true, 60000},   {2, 0, 12, true, 80000},
+                 {2, 0, 18, false, 80000}, {2, 0, 25, true, 300000}};
+    for (const auto& c : casos) {
+        auto& x = carreira().clubes[static_cast<size_t>(c.adversario)];
+        x.divisao = c.divisao;
+        x.nivel = c.nivel;
+        EXPECT_EQ(cotaamistoso(0, c.adversario, c.emcasa), c.cota) << c.adversario << " " << c.divisao << " " << c.nivel;
+    }
+}
+
+TEST_F(Amistosos, RecusasEMarcacao) {
+    auto& c = carreira();
+    const tdata d = c.dia(5).data;
+    c.clubes[2].nivel = 18;
+    EXPECT_EQ(pedeamistoso(0, 3, d, true).erro, "Cclube rejeitou o amistoso.");
+    c.clubes[0].caixa = din(100000);
+    EXPECT_EQ(pedeamistoso(0, 2, d, true).erro, "dinheiro insuficiente para a cota de " + textodinheiro(200000));
+    c.clubes[0].caixa = din(1000000);
+    const auto p = pedeamistoso(0, 2, d, true);
+    EXPECT_TRUE(p.erro.empty());
+    EXPECT_EQ(p.cota, 200000);
+    EXPECT_NE(p.pergunta.find("O clube Dclube quer uma cota de "), std::string::npos);
+    DecisoesGravadas dec;
+    poedecisoes(&dec);
+    EXPECT_TRUE(marcaramistoso(0, 2, d, true));
+    EXPECT_EQ(dec.mensagens.back(), kMsgAmistosoMarcado);
+    EXPECT_EQ(unidades(c.clubes[0].caixa), 800000);
+    ASSERT_EQ(c.amistosos.size(), 1u);
+    EXPECT_EQ(c.amistosos[0].mandante, 0);
+    EXPECT_EQ(c.tabela.back().tipo, kLivre);
+    EXPECT_EQ(c.tabela.back().data, d);
+    // The date is taken now: for the own club and for the opponent.
+    EXPECT_EQ(datasamistoso(0, false).size(), static_cast<size_t>(kDiasCalendario - 3));
+    EXPECT_EQ(pedeamistoso(0, 1, d, true).erro, "Fclube já tem amistoso nesta data");
+    EXPECT_EQ(pedeamistoso(5, 2, d, true).erro, "Dclube já tem amistoso nesta data");
+    // Against a human club: free, no cash check.
+    c.clubes[0].caixa = 0;
+    const auto h = pedeamistoso(0, 4, c.dia(6).data, false);
+    EXPECT_TRUE(h.erro.empty());
+    EXPECT_TRUE(h.humano);
+    EXPECT_EQ(h.pergunta, kMsgAmistosoHumano);
+    EXPECT_TRUE(marcaramistoso(0, 4, c.dia(6).data, false));
+    EXPECT_EQ(c.clubes[0].caixa, 0);
+    EXPECT_EQ(c.amistosos.back().mandante, 4);
+    // "Não" changes nothing.
+    dec.resposta = false;
+    c.clubes[0].caixa = din(1000000);
+    EXPECT_FALSE(marcaramistoso(0, 1, c.dia(7).data, false));
+    EXPECT_EQ(dec.mensagens.back(), kMsgAmistosoRejeitado);
+    EXPECT_EQ(c.amistosos.size(), 2u);
+    // The friendly day is played and marked.
+    carreira().estado.tipodia = kLiga;
+    avancadia();
+    EXPECT_EQ(c.estado.diaatual, 5);
+    c.estado.tipodia = kLivre;
+    EXPECT_TRUE(humanojoganodia(kLivre));
+    preparadiadejogo();
+    joga_dia_inteiro();
+    EXPECT_TRUE(c.amistosos[0].jogado);
+}
+
+TEST_F(Ciclo, TemporadaPelaLinhaDeComandoEReproduzivel) {
+    const std::string cmd = std::string(QUADRELA_CLI) + " jogar --semente 7 --json --pasta " + mundopadrao();
+    std::string a, b;
+    ASSERT_EQ(executa(cmd, &a), 0);
+    ASSERT_EQ(executa(cmd, &b), 0);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.find("\"fim\": true"), std::string::npos);
+    EXPECT_NE(a.find("\"artilheiros\": [{"), std::string::npos);
+    std::string c;
+    ASSERT_EQ(executa(std::string(QUADRELA_CLI) + " jogar --semente 7 --json --dias 3 --pasta " + mundopadrao(), &c), 0);
+    EXPECT_NE(c.find("\"dias\": 3,"), std::string::npos);
+    EXPECT_NE(c.find("\"fim\": false"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace q12::teste
