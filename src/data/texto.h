@@ -22,7 +22,7 @@ struct str_ {
 
     void set(std::string_view s) {
         size_t n = std::min<size_t>(s.size(), N);
-        std::memcpy(c, s.data(), n);
+        if (n > 0) std::memcpy(c, s.data(), n);  // an empty view may carry a null pointer
         if (n < N) std::memset(c + n, 0, N - n);
         len = static_cast<uint8_t>(n);
     }
