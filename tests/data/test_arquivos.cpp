@@ -85,8 +85,12 @@ TEST_F(Arquivos, ArquivosCurtosLongosEAusentes) {
         gravabrutos(teams() + "/c.q12", b);
         arquivoclube_ a;
         ASSERT_EQ(leclube(teams() + "/c.q12", a), Leitura::ok) << n;
-        if (n < 7) EXPECT_EQ(a.cab.marcador, 0) << n;  // missing bytes read as zero
-        if (n >= 1321) EXPECT_EQ(codificaclube(a), bytes);  // extra bytes ignored
+        if (n < 7) {
+            EXPECT_EQ(a.cab.marcador, 0) << n;  // missing bytes read as zero
+        }
+        if (n >= 1321) {
+            EXPECT_EQ(codificaclube(a), bytes);  // extra bytes ignored
+        }
     }
     arquivoclube_ a;
     EXPECT_EQ(leclube(teams() + "/naoexiste.q12", a), Leitura::ausente);
