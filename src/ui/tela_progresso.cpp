@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "career/criacao.h"
-#include "ui/tela_inicio.h"
+#include "ui/controlador.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -21,8 +21,9 @@ void abreprogresso() {
             QApplication::quit();
             return;
         }
-        abreinicio();
+        const PrimeiraTela primeira = t->primeira();
         t->close();
+        Controlador::instancia().inicia(primeira);
     });
 }
 
@@ -55,6 +56,7 @@ bool TelaProgresso::criar() {
         QMessageBox::critical(this, "Quadrela 2012", qsutf8(r.erro));
         return false;
     }
+    primeira_ = r.tela;
     emit pronto();
     return true;
 }

@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include "career/criacao.h"
+
 namespace q12::ui {
 
 void abreprogresso();
@@ -15,12 +17,15 @@ public:
     QProgressBar* barra() const { return barra_; }
     // Creates the world now (the timer calls it); returns false on failure.
     bool criar();
+    // The career's first screen, known once the world exists.
+    PrimeiraTela primeira() const { return primeira_; }
 
 signals:
     void pronto();
 
 private:
     QProgressBar* barra_;
+    PrimeiraTela primeira_ = PrimeiraTela::hub;
 };
 
 }  // namespace q12::ui

@@ -7,6 +7,7 @@
 
 #include "data/aleatorio.h"
 #include "data/estado.h"
+#include "ui/sons.h"
 #include "ui/tela_novojogo.h"
 
 namespace q12::ui {
@@ -30,8 +31,8 @@ QPushButton* botaomenu(const QString& texto, QWidget* pai) {
 void preparainicio() {
     semeiarelogio();
     carreira().estado.seried = 0;
-    // Sounds are registered by the match-day sound player when it exists;
-    // host cities are a constant table, referee names and inbox texts are
+    registrasons();
+    // Host cities are a constant table; referee names and inbox texts are
     // filled by their own features.
     (void)cidadessede();
 }

@@ -13,7 +13,11 @@
 #include "data/arquivos.h"
 #include "data/estado.h"
 #include "ui/tela_escolhaclube.h"
+#include "data/datas.h"
+#include "ui/tela_diajogo.h"
+#include "ui/tela_hub.h"
 #include "ui/tela_inicio.h"
+#include "ui/tela_resultados.h"
 #include "ui/tela_novojogo.h"
 #include "ui/tela_personalizado.h"
 #include "ui/tela_progresso.h"
@@ -147,17 +151,35 @@ private slots:
         auto* pg = tela<q12::ui::TelaProgresso>();
         QVERIFY(pg);
         foto(pg, "4-progresso");
-        QTRY_VERIFY_WITH_TIMEOUT(tela<q12::ui::TelaInicio>() != nullptr, 10000);
-        auto* ini = tela<q12::ui::TelaInicio>();
-        foto(ini, "5-inicio");
+        // The career opens on the hub of the first human whose club plays,
+        // or straight on the match day when none does.
+        QTRY_VERIFY_WITH_TIMEOUT(tela<q12::ui::TelaHub>() || tela<q12::ui::TelaDiaJogo>() ||
+                                     tela<q12::ui::TelaResultados>(),
+                                 10000);
+        if (auto* hub = tela<q12::ui::TelaHub>()) {
+            foto(hub, "5-hub");
+            QVERIFY(hub->rotuloData()->text().startsWith("18/04/2012"));
+            hub->liberaFechamento();
+            delete hub;
+        } else if (auto* dia = tela<q12::ui::TelaDiaJogo>()) {
+            foto(dia, "5-diajogo");
+            dia->relogioTimer()->stop();
+            delete dia;
+        } else {
+            // No group of the day was watched: its results at once.
+            auto* res = tela<q12::ui::TelaResultados>();
+            foto(res, "5-resultados");
+            res->liberaFechamento();
+            delete res;
+        }
+        QCOMPARE(QString::fromStdString(q12::textodata(q12::carreira().hoje)), QString("18/04/2012"));
         // The cup comes first; its draw is not made yet, so the league is next.
-        QCOMPARE(ini->data()->text(), QString("Data: 18/04/2012"));
-        QVERIFY(ini->proximo()->text().contains("Camp. Brasileiro"));
-        QVERIFY(ini->proximo()->text().contains("22/04/2012"));
-
-        ini->tabela()->click();
-        auto* tj = tela<q12::ui::TelaTabelaJogos>();
-        QVERIFY(tj);
+        const QString proximo = q12::ui::textoproximojogo(q12::carreira().estado.clubeshumanos[0]);
+        QVERIFY(proximo.contains("Camp. Brasileiro"));
+        QVERIFY(proximo.contains("22/04/2012"));
+        auto* tj = new q12::ui::TelaTabelaJogos;
+        tj->setAttribute(Qt::WA_DeleteOnClose);
+        tj->show();
         QCOMPARE(tj->rodadas()->count(), 18);
         QCOMPARE(tj->cabecalho()->text(), QString("1ª rodada - 1º turno"));
         QCOMPARE(tj->grade()->rowCount(), 4 * (1 + 5));

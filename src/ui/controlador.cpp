@@ -1,0 +1,155 @@
+#include "ui/controlador.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "data/estado.h"
+#include "match/diadejogo.h"
+#include "ui/dialogo_decisoes_qt.h"
+#include "ui/tela_diajogo.h"
+#include "ui/tela_escalacao.h"
+#include "ui/tela_fimtemporada.h"
+#include "ui/tela_hub.h"
+#include "ui/tela_resultados.h"
+
+namespace q12::ui {
+
+namespace {
+// Hubs, results and the board refuse Alt+F4; the controller closes them.
+void fecha(QWidget* w) {
+    if (!w) return;
+    if (auto* h = qobject_cast<TelaHub*>(w)) h->liberaFechamento();
+    if (auto* r = qobject_cast<TelaResultados*>(w)) r->liberaFechamento();
+    w->hide();
+    w->deleteLater();
+}
+
+// Until the options file is read into the career, a game folder without one
+// plays with the match-day defaults: the clock speeds, the half-time screen
+// and the sounds on.
+void opcoespadrao() {
+    if (QFile::exists(QString::fromStdString(caminhojogo("quadrela.ini")))) return;
+    estado_& e = carreira().estado;
+    if (e.opvelocidade <= 0) e.opvelocidade = kVelocidadeHumano;
+    if (e.opnhvelocidade <= 0) e.opnhvelocidade = kVelocidadeSemHumano;
+    e.opintervalo = 1;
+    e.opsom = 1;
+}
+}  // namespace
+
+Controlador& Controlador::instancia() {
+    static Controlador* c = [] {
+        auto* k = new Controlador;
+        // Human decisions inside the rules become dialogs from now on.
+        static DecisoesQt decisoesqt;
+        poedecisoes(&decisoesqt);
+        return k;
+    }();
+    return *c;
+}
+
+void Controlador::troca(QWidget* nova) {
+    QWidget* velha = atual_;
+    atual_ = nova;
+    nova->setAttribute(Qt::WA_DeleteOnClose);
+    nova->show();
+    nova->raise();
+    nova->activateWindow();
+    if (velha && velha != nova) fecha(velha);
+    emit telaAberta(nova);
+}
+
+void Controlador::inicia(PrimeiraTela primeira) {
+    opcoespadrao();
+    if (primeira == PrimeiraTela::jogardia)
+        abreDiaJogo();
+    else
+        abreHub();
+}
+
+void Controlador::abreHub() { mostraTurno(abrehub()); }
+
+void Controlador::mostraTurno(const Turno& t) {
+    if (escalacao_) {
+        escalacao_->hide();
+        escalacao_->deleteLater();
+    }
+    if (t.humano < 0) {
+        abreDiaJogo();
+        return;
+    }
+    auto* h = new TelaHub(t, nullptr, atrasolote_);
+    hub_ = h;
+    connect(h, &TelaHub::escalar, this, &Controlador::abreEscalacao);
+    troca(h);
+}
+
+void Controlador::abreEscalacao() {
+    if (!hub_) return;
+    escalartime();
+    const int clube = hub_->turno().clube;
+    auto* e = new TelaEscalacao(clube, carreira().estado.tipodia);
+    escalacao_ = e;
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->setWindowTitle("Quadrela 2012 - Escalar Time");
+    e->setFixedSize(1024, 768);
+    connect(e, &TelaEscalacao::confirmada, this, [this](int) {
+        // Out of the button's own handler: the screen is deleted next.
+        QTimer::singleShot(0, this, &Controlador::confirmaEscalacao);
+    });
+    connect(e, &TelaEscalacao::voltar, this, [this] {
+        if (escalacao_) {
+            escalacao_->hide();
+            escalacao_->deleteLater();
+        }
+        if (hub_) {
+            hub_->show();
+            hub_->activateWindow();
+        }
+    });
+    e->show();
+    hub_->hide();
+    emit telaAberta(e);
+}
+
+void Controlador::confirmaEscalacao() {
+    // "Jogar >>": the next human's hub, or the match day after the last one.
+    mostraTurno(proximoturno());
+}
+
+void Controlador::abreDiaJogo() {
+    preparadiadejogo();
+    auto* d = new TelaDiaJogo;
+    d->poePausaFinal(pausafinal_);
+    connect(d, &TelaDiaJogo::terminado, this, [this] { QTimer::singleShot(0, this, &Controlador::abreResultados); });
+    troca(d);
+    d->inicia();
+}
+
+void Controlador::abreResultados() {
+    ++dias_;
+    auto* r = new TelaResultados;
+    connect(r, &TelaResultados::continuar, this, [this] { QTimer::singleShot(0, this, &Controlador::continuar); });
+    troca(r);
+}
+
+void Controlador::continuar() {
+    const PosDia p = posdia();
+    TelaSeguinte t = p.tela;
+    // The state final's screen is not built yet: straight to what follows it.
+    if (t == TelaSeguinte::finalestadual) t = p.depois;
+    switch (t) {
+        case TelaSeguinte::diadejogo: abreDiaJogo(); break;
+        case TelaSeguinte::fimtemporada: abreFimTemporada(); break;
+        // Auctions and the national-team hub are not built yet: the hub.
+        case TelaSeguinte::leilao:
+        case TelaSeguinte::hubselecoes:
+        case TelaSeguinte::hub:
+        case TelaSeguinte::finalestadual: abreHub(); break;
+    }
+}
+
+void Controlador::abreFimTemporada() { troca(new TelaFimTemporada); }
+
+}  // namespace q12::ui

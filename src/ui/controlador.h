@@ -1,0 +1,60 @@
+// Sequences the career's screens: hub turns of the humans whose clubs play,
+// the line-up, the match day, the round results and the post-day steps, to
+// the end of the season. One screen is shown at a time.
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "career/ciclo.h"
+#include "career/criacao.h"
+
+namespace q12::ui {
+
+class TelaHub;
+class TelaEscalacao;
+class TelaDiaJogo;
+class TelaResultados;
+
+class Controlador : public QObject {
+    Q_OBJECT
+public:
+    static Controlador& instancia();
+
+    // After world creation: the hub, or the match day when no human plays.
+    void inicia(PrimeiraTela primeira);
+    // The hub of the first human whose club plays today (or the match day).
+    void abreHub();
+    void abreDiaJogo();
+    // "Continuar >>" of the round results: posdia and the screen it names.
+    void continuar();
+
+    QWidget* telaAtual() const { return atual_; }
+    // Test seams: the board's pause after a final whistle and the delay of
+    // the hub's second batch.
+    void poePausaFinal(int ms) { pausafinal_ = ms; }
+    void poeAtrasoLote(int ms) { atrasolote_ = ms; }
+    int dias() const { return dias_; }
+
+signals:
+    // A new screen is on (the tests follow the career through it).
+    void telaAberta(QWidget* tela);
+
+private:
+    Controlador() = default;
+    void mostraTurno(const Turno& t);
+    void abreEscalacao();
+    void confirmaEscalacao();
+    void abreResultados();
+    void abreFimTemporada();
+    void troca(QWidget* nova);
+
+    QPointer<QWidget> atual_;
+    QPointer<TelaHub> hub_;
+    QPointer<TelaEscalacao> escalacao_;
+    int pausafinal_ = 1500;
+    int atrasolote_ = 400;
+    int dias_ = 0;
+};
+
+}  // namespace q12::ui

@@ -1,0 +1,501 @@
+#include "ui/tela_diajogo.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <map>
+
+#include "competitions/registro.h"
+#include "data/datas.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "match/decisoes.h"
+#include "ui/icones.h"
+#include "ui/sons.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+QColor corregistro(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+namespace {
+
+const jogodia_& partida(int jogo) { return diajogo().jogos[static_cast<size_t>(jogo)]; }
+
+bool clubehumano(int clube) {
+    const auto& cs = carreira().clubes;
+    return clube >= 0 && clube < static_cast<int>(cs.size()) && cs[static_cast<size_t>(clube)].humano;
+}
+
+void coresclube(int clube, QColor& fundo, QColor& texto) {
+    const auto& cs = carreira().clubes;
+    if (clube < 0 || clube >= static_cast<int>(cs.size())) {
+        fundo = QColor(40, 40, 40);
+        texto = Qt::white;
+        return;
+    }
+    const clube_& c = cs[static_cast<size_t>(clube)];
+    // A club whose two colours are one would print invisible text.
+    if (c.corfundo == c.cortexto) {
+        fundo = QColor(20, 60, 120);
+        texto = Qt::white;
+        return;
+    }
+    fundo = corregistro(c.corfundo);
+    texto = corregistro(c.cortexto);
+}
+
+QColor corlance(const char* cor) {
+    const QByteArray c(cor ? cor : "");
+    if (c == "clwhite") return Qt::white;
+    if (c == "clyellow") return QColor(255, 235, 40);
+    if (c == "clred") return QColor(255, 70, 60);
+    if (c.startsWith('#')) return QColor(QString::fromLatin1(c));
+    return QColor(0xDF, 0xDF, 0x00);
+}
+
+QString nomeclube(int clube) {
+    const auto& cs = carreira().clubes;
+    if (clube < 0 || clube >= static_cast<int>(cs.size())) return "?";
+    return qs(cs[static_cast<size_t>(clube)].nome);
+}
+
+// Time spent updating the board inside one tick.
+struct Cronometro {
+    explicit Cronometro(qint64& soma) : soma_(soma) { t_.start(); }
+    ~Cronometro() { soma_ += t_.nsecsElapsed(); }
+    qint64& soma_;
+    QElapsedTimer t_;
+};
+
+}  // namespace
+
+// --- One row -----------------------------------------------------------------
+
+LinhaJogo::LinhaJogo(int jogo, QWidget* pai) : QWidget(pai), jogo_(jogo) {
+    const jogodia_& p = partida(jogo);
+    mandante_ = nomeclube(p.mandante);
+    visitante_ = nomeclube(p.visitante);
+    coresclube(p.mandante, fundocasa_, textocasa_);
+    coresclube(p.visitante, fundofora_, textofora_);
+    humano_ = clubehumano(p.mandante) || clubehumano(p.visitante);
+    casa_ = p.gols[0];
+    fora_ = p.gols[1];
+    setFixedHeight(kAltura);
+    setMinimumWidth(900);
+    // Rows paint every pixel themselves: nothing behind them needs repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LinhaJogo::poePlacar(int casa, int fora) {
+    if (casa == casa_ && fora == fora_) return;
+    casa_ = casa;
+    fora_ = fora;
+    update();
+}
+
+void LinhaJogo::poeLance(const ApresentacaoLance& l) {
+    texto_ = QString::fromUtf8(l.texto) + ' ' + QString::number(l.minuto) + '\'';
+    icone_ = QString::fromLatin1(l.icone);
+    pixicone_ = icone_.isEmpty() ? QPixmap() : iconeevento(icone_, 16);
+    cortexto_ = corlance(l.cor);
+    negrito_ = l.negrito;
+    const jogodia_& p = partida(jogo_);
+    casa_ = p.gols[0];
+    fora_ = p.gols[1];
+    update();
+}
+
+void LinhaJogo::limpaLance() {
+    if (texto_.isEmpty() && icone_.isEmpty()) return;
+    texto_.clear();
+    icone_.clear();
+    pixicone_ = QPixmap();
+    update();
+}
+
+void LinhaJogo::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int h = height();
+    const int w = width();
+    p.fillRect(rect(), jogo_ % 2 ? QColor(14, 44, 22) : QColor(19, 56, 28));
+    if (humano_) p.fillRect(QRect(0, 0, 5, h), QColor(255, 200, 40));
+
+    constexpr int kNome = 230, kPlacar = 34, kX = 16;
+    const int x0 = 10;
+    QFont f = font();
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+
+    auto caixa = [&](int x, const QString& nome, QColor fundo, QColor texto, Qt::Alignment al) {
+        const QRect r(x, 2, kNome, h - 4);
+        p.fillRect(r, fundo);
+        p.setPen(texto);
+        p.drawText(r.adjusted(8, 0, -8, 0), al | Qt::AlignVCenter, p.fontMetrics().elidedText(nome, Qt::ElideRight, kNome - 16));
+    };
+    caixa(x0, mandante_, fundocasa_, textocasa_, Qt::AlignRight);
+    int x = x0 + kNome + 4;
+    f.setPixelSize(17);
+    p.setFont(f);
+    p.fillRect(QRect(x, 2, kPlacar, h - 4), QColor(0, 0, 0));
+    p.setPen(Qt::white);
+    p.drawText(QRect(x, 0, kPlacar, h), Qt::AlignCenter, QString::number(casa_));
+    x += kPlacar;
+    p.setPen(QColor(200, 220, 200));
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.drawText(QRect(x, 0, kX, h), Qt::AlignCenter, "x");
+    x += kX;
+    f.setPixelSize(17);
+    p.setFont(f);
+    p.fillRect(QRect(x, 2, kPlacar, h - 4), QColor(0, 0, 0));
+    p.setPen(Qt::white);
+    p.drawText(QRect(x, 0, kPlacar, h), Qt::AlignCenter, QString::number(fora_));
+    x += kPlacar + 4;
+    f.setPixelSize(14);
+    p.setFont(f);
+    caixa(x, visitante_, fundofora_, textofora_, Qt::AlignLeft);
+    x += kNome + 12;
+
+    if (!pixicone_.isNull()) p.drawPixmap(x, (h - 16) / 2, pixicone_);
+    x += 22;
+    if (!texto_.isEmpty()) {
+        QFont ft = font();
+        ft.setFamily("Arial");
+        ft.setPixelSize(14);
+        ft.setBold(negrito_);
+        p.setFont(ft);
+        const QRect r(x, 0, w - x - 6, h);
+        const QString t = p.fontMetrics().elidedText(texto_, Qt::ElideRight, r.width());
+        // The shadow keeps light colours readable on the green rows.
+        p.setPen(QColor(0, 0, 0, 200));
+        p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, t);
+        p.setPen(cortexto_);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, t);
+    }
+}
+
+// --- The board ---------------------------------------------------------------
+
+TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
+    setObjectName("placar");
+    setWindowTitle("Quadrela 2012 - Jogos do dia");
+    setFixedSize(1024, 768);
+    setStyleSheet(
+        "QWidget#placar { background-color: #0a1f0f; }"
+        "QLabel { color: white; }"
+        "QLabel#titulo { font-size: 22px; font-weight: bold; }"
+        "QLabel#subtitulo { font-size: 14px; color: #cfe6d2; }"
+        "QLabel#relogio { font-size: 22px; font-weight: bold; color: #ffd75a; }"
+        "QLabel#minuto { font-size: 30px; font-weight: bold; color: white; background-color: black;"
+        " border: 2px solid #3c6b45; border-radius: 6px; padding: 0 8px; }"
+        "QLabel#divisao { font-size: 15px; font-weight: bold; color: #ffd75a; padding: 6px 4px 2px 4px; }"
+        "QLabel#links { font-size: 13px; }"
+        "QLabel#rodape { font-size: 12px; color: #a9c9ae; }"
+        "QProgressBar { border: 1px solid #3c6b45; border-radius: 4px; background: #05120a; height: 12px; }"
+        "QProgressBar::chunk { background-color: #3fae55; }"
+        "QScrollArea { border: none; background: transparent; }");
+
+    timer_.setSingleShot(false);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &TelaDiaJogo::passo);
+    pausa_.setSingleShot(true);
+    connect(&pausa_, &QTimer::timeout, this, &TelaDiaJogo::avancaGrupo);
+
+    titulo_ = new QLabel(this);
+    titulo_->setObjectName("titulo");
+    subtitulo_ = new QLabel(this);
+    subtitulo_->setObjectName("subtitulo");
+    relogio_ = new QLabel(this);
+    relogio_->setObjectName("relogio");
+    relogio_->setFixedWidth(170);
+    relogio_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    minuto_ = new QLabel(this);
+    minuto_->setObjectName("minuto");
+    minuto_->setFixedSize(84, 46);
+    minuto_->setAlignment(Qt::AlignCenter);
+    barra_ = new QProgressBar(this);
+    barra_->setRange(0, 45);
+    barra_->setValue(0);
+    barra_->setTextVisible(false);
+    barra_->setFixedHeight(12);
+    velocidade_ = new QLabel(this);
+    velocidade_->setObjectName("rodape");
+    links_ = new QLabel(this);
+    links_->setObjectName("links");
+    links_->setTextFormat(Qt::RichText);
+    connect(links_, &QLabel::linkActivated, this, [this](const QString& l) { mostraDivisao(l.toInt()); });
+
+    rolagem_ = new QScrollArea(this);
+    rolagem_->setWidgetResizable(true);
+    rolagem_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem_->setFocusPolicy(Qt::NoFocus);
+    rolagem_->viewport()->setStyleSheet("background: transparent;");
+
+    auto* rodape = new QLabel("F1 a F6: velocidade do relógio    Enter ou Espaço: tática do seu time", this);
+    rodape->setObjectName("rodape");
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->setSpacing(2);
+    esquerda->addWidget(titulo_);
+    esquerda->addWidget(subtitulo_);
+    auto* topo = new QHBoxLayout;
+    topo->addLayout(esquerda, 1);
+    topo->addWidget(relogio_);
+    topo->addSpacing(10);
+    topo->addWidget(minuto_);
+
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(rodape);
+    baixo->addStretch();
+    baixo->addWidget(velocidade_);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(14, 10, 14, 8);
+    col->setSpacing(6);
+    col->addLayout(topo);
+    col->addWidget(barra_);
+    col->addWidget(links_);
+    col->addWidget(rolagem_, 1);
+    col->addLayout(baixo);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TelaDiaJogo::~TelaDiaJogo() {
+    timer_.stop();
+    // The runner must never call a board that is gone.
+    poeobservador(nullptr);
+}
+
+void TelaDiaJogo::inicia() {
+    encerrado_ = false;
+    abre_dia(this);
+    const tdata hoje = carreira().hoje;
+    subtitulo_->setText(qsutf8(textodata(hoje)));
+    QTimer::singleShot(0, this, &TelaDiaJogo::avancaGrupo);
+}
+
+void TelaDiaJogo::avancaGrupo() {
+    pausa_.stop();
+    const FaseDia f = proximo_grupo();
+    if (f == FaseDia::relogio) {
+        armaRelogio();
+        return;
+    }
+    if (f == FaseDia::fimdia) {
+        encerrado_ = true;
+        emit terminado();
+    }
+}
+
+void TelaDiaJogo::armaRelogio() {
+    const EstadoDia& e = estadodia();
+    if (e.fase != FaseDia::relogio || !e.relogioativo) return;
+    timer_.setInterval(e.intervalo);
+    timer_.start();
+}
+
+void TelaDiaJogo::passo() {
+    // Never two ticks at once: a modal screen opened inside a tick runs its
+    // own event loop, and the timer stays stopped until the tick is over.
+    timer_.stop();
+    // After the whistle the clock is dead: nothing restarts it.
+    if (emtique_ || estadodia().fase != FaseDia::relogio) return;
+    emtique_ = true;
+    tela_ = 0;
+    QElapsedTimer t;
+    t.start();
+    const FaseDia f = tique();
+    ultimotique_ = t.nsecsElapsed() / 1000;
+    piortique_ = std::max(piortique_, ultimotique_);
+    piortela_ = std::max(piortela_, tela_ / 1000);
+    ++tiques_;
+    emtique_ = false;
+    if (f == FaseDia::relogio) {
+        armaRelogio();
+    } else if (f == FaseDia::fimgrupo) {
+        // The final board stays a moment; the next group or the results follow.
+        pausa_.start(pausafinal_);
+    }
+}
+
+void TelaDiaJogo::abreTatica() {
+    if (emtique_ || estadodia().fase != FaseDia::relogio) return;
+    timer_.stop();
+    emtique_ = true;  // the tactics screen is modal: no tick while it is open
+    EstadoDia& e = estadodia();
+    const int j = e.njogoshumanos > 0 ? e.jogoshumanos[0] : 0;
+    const jogodia_& m = partida(j);
+    if (j > 0 && clubehumano(m.mandante) && clubehumano(m.visitante)) {
+        // Two humans in one match: each manages his own side, one after the other.
+        const bool armado = e.relogioativo;
+        e.relogioativo = false;
+        decisoes().taticas(j, 1);
+        decisoes().taticas(j, 2);
+        e.relogioativo = armado;
+    } else {
+        teclahumano();
+    }
+    emtique_ = false;
+    armaRelogio();
+}
+
+void TelaDiaJogo::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
+        teclavelocidade(k - Qt::Key_F1 + 1);
+        if (timer_.isActive()) timer_.setInterval(estadodia().intervalo);
+        velocidade(estadodia().intervalo);
+        return;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+        if (pausa_.isActive()) {
+            avancaGrupo();
+            return;
+        }
+        abreTatica();
+        return;
+    }
+    if (k == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return;
+    QWidget::keyPressEvent(e);
+}
+
+void TelaDiaJogo::closeEvent(QCloseEvent* e) {
+    // Alt+F4 and the window's close button are swallowed while the day runs.
+    if (!encerrado_) {
+        e->ignore();
+        return;
+    }
+    timer_.stop();
+    e->accept();
+}
+
+void TelaDiaJogo::mostraDivisao(int divisao) {
+    if (divisao < 0 || divisao >= static_cast<int>(paineis_.size()) || !paineis_[static_cast<size_t>(divisao)]) return;
+    QWidget* p = paineis_[static_cast<size_t>(divisao)];
+    rolagem_->verticalScrollBar()->setValue(p->y());
+}
+
+void TelaDiaJogo::montaPainel() {
+    const DiaJogo& d = diajogo();
+    const EstadoDia& e = estadodia();
+    linhas_.assign(kMaxJogosDia, nullptr);
+    paineis_.assign(5, nullptr);
+    quadro_ = new QWidget;
+    quadro_->setStyleSheet("background: transparent;");
+    auto* col = new QVBoxLayout(quadro_);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(1);
+
+    // League days: one panel per division, in division order.
+    const bool pordivisao = e.tipo == kLiga;
+    std::map<int, std::vector<int>> grupos;
+    for (int i = 1; i <= d.njogos; ++i) grupos[pordivisao ? std::clamp(partida(i).divisao, 1, 4) : 0].push_back(i);
+    int divhumano = -1;
+    for (const auto& [div, jogos] : grupos) {
+        auto* painel = new QWidget(quadro_);
+        auto* pc = new QVBoxLayout(painel);
+        pc->setContentsMargins(0, 0, 0, 6);
+        pc->setSpacing(1);
+        QString nome = qsutf8(nomecompeticao(partida(jogos.front()).competicao));
+        if (nome.isEmpty()) nome = qsutf8(nomecompeticao_tipo(e.tipo));
+        if (pordivisao && !nome.contains("divisão")) nome += QString(" - %1ª divisão").arg(div);
+        auto* cab = new QLabel(nome, painel);
+        cab->setObjectName("divisao");
+        pc->addWidget(cab);
+        for (int j : jogos) {
+            auto* l = new LinhaJogo(j, painel);
+            linhas_[static_cast<size_t>(j)] = l;
+            pc->addWidget(l);
+            if (divhumano < 0 && (clubehumano(partida(j).mandante) || clubehumano(partida(j).visitante))) divhumano = div;
+        }
+        paineis_[static_cast<size_t>(div)] = painel;
+        col->addWidget(painel);
+    }
+    col->addStretch();
+    QWidget* velho = rolagem_->takeWidget();
+    rolagem_->setWidget(quadro_);
+    delete velho;
+
+    QStringList ls;
+    if (pordivisao && grupos.size() > 1)
+        for (const auto& [div, jogos] : grupos)
+            ls << QString("<a href=\"%1\" style=\"color:#9fe0ff; text-decoration:none;\">[ ver %1ª divisão ]</a>").arg(div);
+    links_->setText(ls.join("&nbsp;&nbsp;&nbsp;"));
+    links_->setVisible(!ls.isEmpty());
+    if (divhumano > 1) {
+        // Lay the board out now so the human's division can be scrolled to.
+        quadro_->adjustSize();
+        QTimer::singleShot(0, this, [this, divhumano] { mostraDivisao(divhumano); });
+    }
+}
+
+// --- What the runner shows -----------------------------------------------------
+
+void TelaDiaJogo::grupo(int, bool assistido) {
+    if (!assistido) return;
+    const EstadoDia& e = estadodia();
+    montaPainel();
+    QString titulo;
+    if (e.tipo == kLiga || e.tipo == kCopa) {
+        const auto& ps = carreira().paises;
+        const int g = e.grupo;
+        const QString pais = g >= 0 && g < static_cast<int>(ps.size())
+                                 ? qsutf8(nomeliga(ps[static_cast<size_t>(g)].pais))
+                                 : QString();
+        titulo = e.tipo == kLiga ? "Campeonato " + pais : qsutf8(nomecompeticao(partida(1).competicao));
+    } else {
+        titulo = qsutf8(nomecompeticao(partida(1).competicao));
+        if (titulo.isEmpty()) titulo = e.tipo == kLivre ? "Jogos amistosos" : qsutf8(nomecompeticao_tipo(e.tipo));
+    }
+    titulo_->setText(titulo);
+    subtitulo_->setText(qsutf8(textodata(carreira().hoje)) + QString("   -   %1 jogos").arg(e.njogos));
+    relogio_->clear();
+    minuto_->setText("0'");
+    barra_->setValue(0);
+}
+
+void TelaDiaJogo::relogio(const char* texto) {
+    Cronometro c(tela_);
+    const QString t = QString::fromUtf8(texto);
+    if (relogio_->text() != t) relogio_->setText(t);
+}
+
+void TelaDiaJogo::minuto(int m) {
+    Cronometro c(tela_);
+    if (m > 0) minuto_->setText(QString::number(m) + '\'');
+    barra_->setValue(std::clamp(m, 0, 45));
+}
+
+void TelaDiaJogo::lance(const ApresentacaoLance& l) {
+    Cronometro c(tela_);
+    if (l.jogo <= 0 || l.jogo >= static_cast<int>(linhas_.size())) return;
+    if (LinhaJogo* r = linhas_[static_cast<size_t>(l.jogo)]) r->poeLance(l);
+}
+
+void TelaDiaJogo::limpalances() {
+    Cronometro c(tela_);
+    for (LinhaJogo* r : linhas_)
+        if (r) r->limpaLance();
+}
+
+void TelaDiaJogo::som(const char* alias) {
+    Cronometro c(tela_);
+    if (alias) tocasom(QString::fromLatin1(alias));
+}
+
+void TelaDiaJogo::velocidade(int ms) {
+    velocidade_->setText(QString("Intervalo: %1 ms").arg(ms));
+    if (timer_.isActive()) timer_.setInterval(ms);
+}
+
+void TelaDiaJogo::fimgrupo(int) {
+    // Scores of matches whose last goal came after their last event.
+    for (LinhaJogo* r : linhas_)
+        if (r) r->poePlacar(partida(r->jogo()).gols[0], partida(r->jogo()).gols[1]);
+}
+
+}  // namespace q12::ui

@@ -1,0 +1,129 @@
+// The match-day scoreboard: every watched match of the day on one board,
+// stepped by one timer that drives the runner's tique(). Rows are painted by
+// hand so that a tick repaints only the rows whose score or event changed.
+#pragma once
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <vector>
+
+#include "match/diadejogo.h"
+
+namespace q12::ui {
+
+// One match of the board: both clubs in their colours, the score, the
+// latest event's icon and line.
+class LinhaJogo : public QWidget {
+    Q_OBJECT
+public:
+    LinhaJogo(int jogo, QWidget* pai = nullptr);
+    void poeLance(const ApresentacaoLance& l);
+    void poePlacar(int casa, int fora);
+    void limpaLance();
+    int jogo() const { return jogo_; }
+    QString textoLance() const { return texto_; }
+    QString icone() const { return icone_; }
+    int golsCasa() const { return casa_; }
+    int golsFora() const { return fora_; }
+    QSize sizeHint() const override { return {980, kAltura}; }
+    static constexpr int kAltura = 26;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int jogo_;
+    QString mandante_, visitante_;
+    QColor fundocasa_, textocasa_, fundofora_, textofora_;
+    bool humano_ = false;
+    int casa_ = 0, fora_ = 0;
+    QString texto_, icone_;
+    QPixmap pixicone_;
+    QColor cortexto_;
+    bool negrito_ = false;
+};
+
+class TelaDiaJogo : public QWidget, public ObservadorDia {
+    Q_OBJECT
+public:
+    explicit TelaDiaJogo(QWidget* pai = nullptr);
+    ~TelaDiaJogo() override;
+
+    // Opens the day (abre_dia) and runs its groups; `pausa` ms of the final
+    // board are shown before the next group or the round results.
+    void inicia();
+    void poePausaFinal(int ms) { pausafinal_ = ms; }
+
+    QTimer* relogioTimer() { return &timer_; }
+    QLabel* rotuloRelogio() const { return relogio_; }
+    QLabel* rotuloMinuto() const { return minuto_; }
+    QProgressBar* barra() const { return barra_; }
+    const std::vector<LinhaJogo*>& linhas() const { return linhas_; }
+    QLabel* links() const { return links_; }
+    // Time spent in the latest tick and the worst so far (microseconds):
+    // the whole handler, and the part spent updating the board.
+    qint64 ultimoTique() const { return ultimotique_; }
+    qint64 piorTique() const { return piortique_; }
+    qint64 piorTela() const { return piortela_; }
+    int tiques() const { return tiques_; }
+    bool emTique() const { return emtique_; }
+    bool diaEncerrado() const { return encerrado_; }
+    // The human-only scroll to a division panel ("[ ver 2ª divisão ]").
+    void mostraDivisao(int divisao);
+
+    // ObservadorDia
+    void grupo(int grupo, bool assistido) override;
+    void relogio(const char* texto) override;
+    void minuto(int m) override;
+    void lance(const ApresentacaoLance& l) override;
+    void limpalances() override;
+    void som(const char* alias) override;
+    void velocidade(int ms) override;
+    void fimgrupo(int grupo) override;
+
+signals:
+    // Every group of the day was played: the round results come next.
+    void terminado();
+
+public slots:
+    void passo();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void avancaGrupo();
+    void montaPainel();
+    void abreTatica();
+    void armaRelogio();
+
+    QTimer timer_;
+    QTimer pausa_;
+    int pausafinal_ = 1500;
+    bool emtique_ = false;
+    bool encerrado_ = false;
+    bool fechando_ = false;
+    QLabel* titulo_;
+    QLabel* subtitulo_;
+    QLabel* relogio_;
+    QLabel* minuto_;
+    QLabel* velocidade_;
+    QProgressBar* barra_;
+    QLabel* links_;
+    QScrollArea* rolagem_;
+    QWidget* quadro_ = nullptr;
+    std::vector<LinhaJogo*> linhas_;       // by slot 1..40 (index 0 unused)
+    std::vector<QWidget*> paineis_;        // by division 1..4 (index 0: single panel)
+    qint64 ultimotique_ = 0, piortique_ = 0, piortela_ = 0, tela_ = 0;
+    int tiques_ = 0;
+};
+
+// Text of a club's colours as a QColor; readable pairs for clubs without colours.
+QColor corregistro(int32_t c);
+
+}  // namespace q12::ui

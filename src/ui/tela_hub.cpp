@@ -1,0 +1,546 @@
+#include "ui/tela_hub.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "competitions/classificacao.h"
+#include "competitions/registro.h"
+#include "data/ajudantes.h"
+#include "data/datas.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "match/estatisticas.h"
+#include "ui/tela_amistoso.h"
+#include "ui/tela_classificacao.h"
+#include "ui/tela_diajogo.h"
+#include "ui/tela_inicio.h"
+#include "ui/tela_tabelajogos.h"
+#include "ui/tela_tecnicos.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+namespace {
+
+const clube_* clube(int c) {
+    const auto& cs = carreira().clubes;
+    return c >= 0 && c < static_cast<int>(cs.size()) ? &cs[static_cast<size_t>(c)] : nullptr;
+}
+
+QString diasemana(tdata d) {
+    static const char* const nomes[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
+                                        "quinta-feira", "sexta-feira", "sábado"};
+    const int k = diadasemana(d);
+    return k >= 0 && k < 7 ? QString::fromUtf8(nomes[k]) : QString();
+}
+
+// "3º lugar, 12 pontos" in the club's division, or "" outside the league.
+QString colocacao(int c) {
+    const Carreira& car = carreira();
+    const clube_* cl = clube(c);
+    if (!cl || cl->divisao < 1 || cl->divisao > 4) return {};
+    for (const pais_& p : car.paises) {
+        if (p.pais != cl->pais) continue;
+        std::vector<int32_t> membros;
+        for (int k = 0; k < vagasdivisao(); ++k)
+            if (p.divisoes[cl->divisao - 1][k] >= 0) membros.push_back(p.divisoes[cl->divisao - 1][k]);
+        const auto linhas = ordenatabela(membros, kLiga);
+        for (size_t i = 0; i < linhas.size(); ++i)
+            if (linhas[i].clube == c)
+                return QString("%1º lugar, %2 pontos em %3 jogos").arg(i + 1).arg(linhas[i].pontos).arg(linhas[i].jogos);
+    }
+    return {};
+}
+
+QDialog* abremodal(QDialog* d) {
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setModal(true);
+    d->show();
+    return d;
+}
+
+}  // namespace
+
+TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai), turno_(t) {
+    setObjectName("hub");
+    setWindowTitle("Quadrela 2012");
+    setFixedSize(1024, 768);
+    setStyleSheet(
+        "QMainWindow#hub, QWidget#corpo { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #145a28, stop:1 #062810); }"
+        "QMenuBar { background-color: #e9eee9; font-size: 13px; }"
+        "QMenuBar::item { padding: 5px 8px; }"
+        "QMenuBar::item:selected { background-color: #2f8a3e; color: white; }"
+        "QMenuBar::item:disabled { color: #8a938b; }"
+        "QMenu { font-size: 13px; }"
+        "QMenu::item:disabled { color: #9aa29b; }"
+        "QStatusBar { background-color: #e9eee9; color: #1c3a22; font-size: 12px; }"
+        "QLabel { color: white; }"
+        "QLabel#rotulo { color: #a9d8b2; font-size: 13px; font-weight: bold; }"
+        "QLabel#valor { font-size: 18px; }"
+        "QLabel#vez { font-size: 18px; font-weight: bold; color: #1c1c1c; background-color: #ffd75a;"
+        " border-radius: 8px; padding: 6px 14px; }"
+        "QLabel#teclas { color: #a9c9ae; font-size: 12px; }"
+        "QFrame#cartao { background-color: rgba(0, 0, 0, 80); border: 1px solid rgba(255,255,255,50);"
+        " border-radius: 10px; }"
+        "QPushButton#escalar { font-size: 22px; font-weight: bold; color: white; background-color: #2f8a3e;"
+        " border: 2px solid #ffd75a; border-radius: 10px; padding: 12px 36px; }"
+        "QPushButton#escalar:hover { background-color: #3aa24c; }");
+
+    montaMenus();
+    statusBar()->showMessage("Passe o mouse sobre um menu para ver a dica.");
+
+    auto* corpo = new QWidget(this);
+    corpo->setObjectName("corpo");
+    setCentralWidget(corpo);
+
+    // The club's band, in its colours.
+    auto* faixa = faixa_ = new QFrame(corpo);
+    faixa->setAutoFillBackground(true);
+    faixa->setFixedHeight(150);
+    escudo_ = new QLabel(faixa);
+    escudo_->setFixedSize(120, 120);
+    escudo_->setAlignment(Qt::AlignCenter);
+    clube_ = new QLabel(faixa);
+    clube_->setStyleSheet("font-size: 36px; font-weight: bold;");
+    tecnico_ = new QLabel(faixa);
+    tecnico_->setStyleSheet("font-size: 16px;");
+    vez_ = new QLabel(faixa);
+    vez_->setObjectName("vez");
+    auto* nomes = new QVBoxLayout;
+    nomes->addStretch();
+    nomes->addWidget(clube_);
+    nomes->addWidget(tecnico_);
+    nomes->addStretch();
+    auto* fl = new QHBoxLayout(faixa);
+    fl->setContentsMargins(20, 10, 24, 10);
+    fl->addWidget(escudo_);
+    fl->addSpacing(16);
+    fl->addLayout(nomes, 1);
+    fl->addWidget(vez_, 0, Qt::AlignTop);
+
+    // The day's facts, one card each.
+    auto cartao = [&](const QString& rotulo, QLabel*& valor) {
+        auto* f = new QFrame(corpo);
+        f->setObjectName("cartao");
+        auto* l = new QVBoxLayout(f);
+        l->setContentsMargins(16, 10, 16, 12);
+        auto* r = new QLabel(rotulo, f);
+        r->setObjectName("rotulo");
+        valor = new QLabel(f);
+        valor->setObjectName("valor");
+        valor->setWordWrap(true);
+        l->addWidget(r);
+        l->addWidget(valor);
+        l->addStretch();
+        return f;
+    };
+    auto* grade = new QGridLayout;
+    grade->setHorizontalSpacing(16);
+    grade->setVerticalSpacing(16);
+    grade->addWidget(cartao("Data", data_), 0, 0);
+    grade->addWidget(cartao("Caixa", caixa_), 0, 1);
+    grade->addWidget(cartao("Próximo jogo", proximo_), 1, 0, 1, 2);
+    grade->addWidget(cartao("Campeonato", divisao_), 2, 0);
+    grade->addWidget(cartao("Elenco", elenco_), 2, 1);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
+
+    escalar_ = new QPushButton("Escalar Time", corpo);
+    escalar_->setObjectName("escalar");
+    escalar_->setCursor(Qt::PointingHandCursor);
+    escalar_->setDefault(true);
+    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F9: amistosos    Ctrl+T: tabela de jogos",
+                              corpo);
+    teclas->setObjectName("teclas");
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(teclas, 1, Qt::AlignBottom);
+    baixo->addWidget(escalar_);
+
+    auto* col = new QVBoxLayout(corpo);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    col->addWidget(faixa);
+    auto* miolo = new QVBoxLayout;
+    miolo->setContentsMargins(28, 24, 28, 20);
+    miolo->addLayout(grade);
+    miolo->addStretch();
+    miolo->addLayout(baixo);
+    col->addLayout(miolo, 1);
+
+    connect(escalar_, &QPushButton::clicked, this, &TelaHub::escalar);
+    // Ctrl+J opens the club's fixtures like F4.
+    auto* ctrlj = new QShortcut(QKeySequence("Ctrl+J"), this);
+    connect(ctrlj, &QShortcut::activated, this, &TelaHub::abreJogosDoTime);
+
+    atualiza();
+    // The second batch runs for this hub's turn only: the timer dies with the
+    // hub, and the core refuses a token that is no longer the open hub's.
+    const uint64_t lote = turno_.lote;
+    QTimer::singleShot(atrasolote, this, [this, lote] {
+        lote_ = segundolotehub(lote);
+        if (lote_) atualiza();
+    });
+}
+
+void TelaHub::atualiza() {
+    const Carreira& c = carreira();
+    const q12::clube_* cl = clube(turno_.clube);
+    if (!cl) return;
+    QPalette pal = faixa_->palette();
+    QColor fundo = corregistro(cl->corfundo), texto = corregistro(cl->cortexto);
+    if (cl->corfundo == cl->cortexto) {
+        fundo = QColor(20, 60, 120);
+        texto = Qt::white;
+    }
+    pal.setColor(QPalette::Window, fundo);
+    faixa_->setPalette(pal);
+    clube_->setText(qs(cl->nome));
+    clube_->setStyleSheet(QString("font-size: 36px; font-weight: bold; color: %1;").arg(texto.name()));
+    const int slot = turno_.humano;
+    QString nometecnico;
+    if (slot >= 0 && slot < kMaxHumanos) {
+        const int tec = c.estado.humanos[slot];
+        if (tec >= 0 && tec < static_cast<int>(c.tecnicos.size())) nometecnico = qs(c.tecnicos[static_cast<size_t>(tec)].nome);
+    }
+    tecnico_->setText("Técnico: " + nometecnico);
+    tecnico_->setStyleSheet(QString("font-size: 16px; color: %1;").arg(texto.name()));
+    // Hot seat: the turn's owner in large letters when several humans play.
+    vez_->setText("Vez de " + nometecnico);
+    vez_->setVisible(c.estado.nhumanos > 1 && !nometecnico.isEmpty());
+
+    const std::string esc = caminhoescudo(turno_.clube);
+    QPixmap p;
+    if (!esc.empty() && QFile::exists(QString::fromStdString(esc))) p.load(QString::fromStdString(esc));
+    if (!p.isNull()) escudo_->setPixmap(p.scaled(116, 116, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
+    caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
+    proximo_->setText(textoproximojogo(turno_.clube));
+    QString camp = qsutf8(nomecompeticao(achacompeticao(kLiga, cl->pais, cl->divisao)));
+    if (camp.isEmpty()) camp = "Fora das divisões nacionais";
+    const QString pos = colocacao(turno_.clube);
+    divisao_->setText(pos.isEmpty() ? camp : camp + "\n" + pos);
+    elenco_->setText(QString("%1 jogadores\n%2 disponíveis para o próximo jogo").arg(cl->njogadores).arg(cl->disponiveis));
+}
+
+QAction* TelaHub::item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla, bool ativo) {
+    auto* a = m->addAction(texto);
+    a->setStatusTip(dica);
+    a->setToolTip(dica);
+    if (!tecla.isEmpty()) a->setShortcut(tecla);
+    a->setEnabled(ativo);
+    return a;
+}
+
+void TelaHub::montaMenus() {
+    const estado_& e = carreira().estado;
+    QMenuBar* mb = menuBar();
+    auto menu = [&](const QString& titulo, const QString& dica) {
+        QMenu* m = mb->addMenu(titulo);
+        m->menuAction()->setStatusTip(dica);
+        m->setToolTipsVisible(true);
+        entradas_ << m->menuAction();
+        return m;
+    };
+    auto direto = [&](const QString& titulo, const QString& dica, bool ativo) {
+        QAction* a = mb->addAction(titulo);
+        a->setStatusTip(dica);
+        a->setEnabled(ativo);
+        entradas_ << a;
+        return a;
+    };
+
+    QMenu* opcoes = menu("Opções", "Salvar, opções, demissão e saída do jogo");
+    item(opcoes, "Salvar jogo", "Grava a carreira", QKeySequence(Qt::Key_F2));
+    item(opcoes, "Opções", "Velocidade, sons e outras preferências", QKeySequence(Qt::Key_F3));
+    item(opcoes, "Se demitir", "Deixa o comando do clube");
+    opcoes->addSeparator();
+    QAction* sair = item(opcoes, "Sair do jogo", "Encerra o programa sem salvar", {}, true);
+    connect(sair, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    QAction* sobre = item(opcoes, "Sobre o jogo", "Informações sobre o Quadrela 2012", {}, true);
+    connect(sobre, &QAction::triggered, this, &TelaHub::abreSobre);
+
+    QMenu* jogos = menu("Tabela de jogos", "Jogos do seu time, tabelas das competições e amistosos");
+    QAction* dotime = item(jogos, "Jogos do seu time", "Jogos e resultados do seu time na temporada",
+                           QKeySequence(Qt::Key_F4), true);
+    connect(dotime, &QAction::triggered, this, &TelaHub::abreJogosDoTime);
+    QAction* tabela = item(jogos, "Tabela de jogos", "Todos os jogos de cada rodada", QKeySequence("Ctrl+T"), true);
+    connect(tabela, &QAction::triggered, this, [this] {
+        auto* t = new TelaTabelaJogos(this);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->setWindowModality(Qt::ApplicationModal);
+        t->show();
+    });
+    item(jogos, "Tabela Sul-Americana", "Jogos da Sul-Americana");
+    QAction* copa = item(jogos, "Tabela Copa", "Chaveamento da copa nacional");
+    copa->setVisible(e.copa != 0);
+    QAction* fase2 = item(jogos, "2ª fase - Competições internacionais", "Mata-mata das competições continentais");
+    fase2->setVisible(e.inter1 != 0);
+    QAction* amistosos = item(jogos, "Jogos Amistosos", "Marque amistosos nos dias livres", QKeySequence(Qt::Key_F9), true);
+    connect(amistosos, &QAction::triggered, this, [this] {
+        auto* t = new TelaAmistoso(turno_.clube, false, this);
+        connect(t, &TelaAmistoso::marcado, this, &TelaHub::atualiza);
+        abremodal(t);
+    });
+
+    QMenu* financas = menu("Finanças", "Contas do clube e empréstimos");
+    item(financas, "Finanças do Time", "Receitas e despesas do clube", QKeySequence("Ctrl+F"));
+    item(financas, "Empréstimo bancário", "Pedir ou pagar um empréstimo");
+
+    QAction* classif = direto("Tabela de classificação - F5", "Classificação dos campeonatos", true);
+    classif->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(classif, &QAction::triggered, this, [this] {
+        auto* t = new TelaClassificacao(this);
+        const q12::clube_* cl = clube(turno_.clube);
+        int indice = 0;
+        const auto& ps = carreira().paises;
+        for (size_t i = 0; cl && i < ps.size(); ++i)
+            if (ps[i].pais == cl->pais) indice = static_cast<int>(i);
+        t->mostra(TelaClassificacao::kVisaoNacional, indice, cl && cl->divisao >= 1 ? cl->divisao : 1);
+        abremodal(t);
+    });
+    QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", false);
+    estadio->setShortcut(QKeySequence(Qt::Key_F6));
+    QAction* todos = direto("Ver todos os times", "Elencos de todos os clubes (F8)", false);
+    todos->setShortcut(QKeySequence(Qt::Key_F8));
+    direto("Procurar jogador", "Procure jogadores para contratar", false);
+
+    QMenu* tecnicos = menu("Ranking de técnicos", "Técnicos: ranking, humanos e contratações");
+    item(tecnicos, "Ranking de Técnicos", "Os melhores técnicos do mundo");
+    QAction* humanos = item(tecnicos, "Adicionar/Remover ténicos", "Técnicos humanos da carreira", {}, true);
+    connect(humanos, &QAction::triggered, this, [this] {
+        auto* t = new TelaTecnicos(this);
+        connect(t, &QDialog::finished, this, &TelaHub::atualiza);
+        abremodal(t);
+    });
+    item(tecnicos, "Últimas contratações de técnicos", "Técnicos contratados recentemente");
+
+    direto("Campeões", "Campeões das temporadas passadas", false);
+    QAction* artilheiros = direto("Artilheiros", "Artilharia da temporada", true);
+    connect(artilheiros, &QAction::triggered, this, &TelaHub::abreArtilheiros);
+
+    QMenu* rankings = menu("Rankings", "Rankings, transferências, confrontos e prêmios");
+    item(rankings, "Ranking de clubes", "Pontuação histórica dos clubes");
+    item(rankings, "Transferências de Jogadores", "As últimas transferências");
+    item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes");
+    item(rankings, "Time da Rodada", "Os melhores da última rodada");
+    item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada");
+    item(rankings, "Time do Ano", "A seleção da temporada passada");
+}
+
+QAction* TelaHub::acao(const QString& texto) const {
+    for (QAction* a : entradas_) {
+        if (a->text() == texto) return a;
+        if (QMenu* m = a->menu())
+            for (QAction* b : m->actions())
+                if (b->text() == texto) return b;
+    }
+    return nullptr;
+}
+
+QList<QAction*> TelaHub::entradas() const { return entradas_; }
+
+void TelaHub::abreJogosDoTime() { abremodal(new TelaJogosTime(turno_.clube, this)); }
+
+void TelaHub::abreArtilheiros() { abremodal(new TelaArtilheiros(this)); }
+
+void TelaHub::abreSobre() {
+    QMessageBox::about(this, "Sobre o jogo",
+                       "<b>Quadrela 2012</b><br>Jogo de administração de clubes de futebol.<br><br>"
+                       "Todos os clubes, jogadores e técnicos são fictícios.");
+}
+
+void TelaHub::closeEvent(QCloseEvent* e) {
+    // Alt+F4 is ignored: the hub is left through its menus or "Escalar Time".
+    if (!podefechar_) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void TelaHub::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return;
+    // F7 is the inbox's key; the inbox is not part of the game yet.
+    if (e->key() == Qt::Key_F7) return;
+    QMainWindow::keyPressEvent(e);
+}
+
+// --- Scorers -------------------------------------------------------------------
+
+void ModeloArtilheiros::mostra(int competicao) {
+    beginResetModel();
+    linhas_.clear();
+    const Carreira& c = carreira();
+    if (competicao >= 0) {
+        for (const contagem_& k : ranking(c.artilharia, competicao, 100))
+            linhas_.push_back({k.jogador, k.clube, k.total, k.competicao});
+    } else {
+        // Every competition: one line per player.
+        std::map<int, size_t> vistos;
+        for (const contagem_& k : c.artilharia) {
+            auto [it, novo] = vistos.try_emplace(k.jogador, linhas_.size());
+            if (novo)
+                linhas_.push_back({k.jogador, k.clube, k.total, -1});
+            else
+                linhas_[it->second].gols += k.total;
+        }
+        std::stable_sort(linhas_.begin(), linhas_.end(), [](const Linha& a, const Linha& b) { return a.gols > b.gols; });
+        if (linhas_.size() > 100) linhas_.resize(100);
+    }
+    endResetModel();
+}
+
+QVariant ModeloArtilheiros::data(const QModelIndex& i, int papel) const {
+    if (!i.isValid() || i.row() >= static_cast<int>(linhas_.size())) return {};
+    const Linha& l = linhas_[static_cast<size_t>(i.row())];
+    const Carreira& c = carreira();
+    if (papel == Qt::TextAlignmentRole)
+        return i.column() == 0 || i.column() == 4 ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (papel != Qt::DisplayRole) return {};
+    switch (i.column()) {
+        case 0: return QString("%1º").arg(i.row() + 1);
+        case 1:
+            return l.jogador > 0 && l.jogador < static_cast<int>(c.jogadores.size())
+                       ? qs(c.jogadores[static_cast<size_t>(l.jogador)].nome)
+                       : QString("?");
+        case 2: {
+            // The scorer's club now, else the one he scored for.
+            int cl = l.jogador > 0 && l.jogador < static_cast<int>(c.jogadores.size())
+                         ? c.jogadores[static_cast<size_t>(l.jogador)].clube
+                         : l.clube;
+            if (cl < 0) cl = l.clube;
+            return clube(cl) ? qs(clube(cl)->nome) : QString("-");
+        }
+        case 3: return l.competicao >= 0 ? qsutf8(nomecompeticao(l.competicao)) : QString("Todas");
+        case 4: return l.gols;
+        default: return {};
+    }
+}
+
+QVariant ModeloArtilheiros::headerData(int s, Qt::Orientation o, int papel) const {
+    if (o != Qt::Horizontal || papel != Qt::DisplayRole) return {};
+    static const char* const cab[] = {"", "Jogador", "Clube", "Competição", "Gols"};
+    return s >= 0 && s < 5 ? QString::fromUtf8(cab[s]) : QVariant();
+}
+
+TelaArtilheiros::TelaArtilheiros(QWidget* pai) : QDialog(pai) {
+    setWindowTitle("Artilheiros");
+    resize(760, 600);
+    competicoes_ = new QComboBox(this);
+    competicoes_->addItem("Todas as competições", -1);
+    std::vector<int> vistas;
+    for (const contagem_& k : carreira().artilharia)
+        if (std::find(vistas.begin(), vistas.end(), k.competicao) == vistas.end()) vistas.push_back(k.competicao);
+    std::sort(vistas.begin(), vistas.end());
+    for (int v : vistas) competicoes_->addItem(qsutf8(nomecompeticao(v)), v);
+    modelo_ = new ModeloArtilheiros(this);
+    tabela_ = new QTableView(this);
+    tabela_->setModel(modelo_);
+    tabela_->verticalHeader()->hide();
+    tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabela_->setAlternatingRowColors(true);
+    tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    tabela_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    tabela_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    tabela_->setColumnWidth(0, 44);
+    tabela_->setColumnWidth(4, 56);
+    auto* vazio = new QLabel("Nenhum gol marcado nesta temporada.", this);
+    vazio->setStyleSheet("color: #555;");
+    auto* fechar = new QPushButton("Fechar", this);
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel("Competição:", this));
+    topo->addWidget(competicoes_, 1);
+    auto* col = new QVBoxLayout(this);
+    col->addLayout(topo);
+    col->addWidget(tabela_, 1);
+    col->addWidget(vazio);
+    col->addWidget(fechar, 0, Qt::AlignRight);
+    auto troca = [this, vazio] {
+        modelo_->mostra(competicoes_->currentData().toInt());
+        vazio->setVisible(modelo_->rowCount() == 0);
+    };
+    connect(competicoes_, &QComboBox::currentIndexChanged, this, troca);
+    troca();
+}
+
+// --- The club's fixtures ---------------------------------------------------------
+
+TelaJogosTime::TelaJogosTime(int cl, QWidget* pai) : QDialog(pai) {
+    const Carreira& c = carreira();
+    setWindowTitle("Jogos do seu time");
+    resize(820, 620);
+    grade_ = new QTableWidget(0, 5, this);
+    grade_->setHorizontalHeaderLabels({"Data", "Competição", "Mandante", "Placar", "Visitante"});
+    grade_->verticalHeader()->hide();
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setAlternatingRowColors(true);
+    std::vector<size_t> jogos;
+    for (size_t i = 0; i < c.tabela.size(); ++i)
+        if (c.tabela[i].mandante == cl || c.tabela[i].visitante == cl) jogos.push_back(i);
+    std::stable_sort(jogos.begin(), jogos.end(), [&](size_t a, size_t b) { return c.tabela[a].data < c.tabela[b].data; });
+    const clube_* k = clube(cl);
+    for (size_t i : jogos) {
+        const jogo_& j = c.tabela[i];
+        const int r = grade_->rowCount();
+        grade_->insertRow(r);
+        QString comp;
+        if (j.tipo == kLivre)
+            comp = "Amistoso";
+        else {
+            const int pais = (j.tipo == kLiga || j.tipo == kCopa) && j.competicao >= 0 &&
+                                     j.competicao < static_cast<int>(c.paises.size())
+                                 ? c.paises[static_cast<size_t>(j.competicao)].pais
+                                 : (k ? k->pais : 0);
+            comp = qsutf8(nomecompeticao(achacompeticao(j.tipo, pais, k ? k->divisao : 0,
+                                                        j.tipo == kEstadual ? j.competicao : -1, k ? k->grupoestadual : 0)));
+            if (comp.isEmpty()) comp = qsutf8(nomecompeticao_tipo(j.tipo));
+        }
+        const QString placar = j.jogado ? QString("%1 x %2").arg(j.golsmandante).arg(j.golsvisitante) : QString("x");
+        const QStringList v = {qsutf8(textodata(j.data)), comp, clube(j.mandante) ? qs(clube(j.mandante)->nome) : "?",
+                               placar, clube(j.visitante) ? qs(clube(j.visitante)->nome) : "?"};
+        for (int col = 0; col < 5; ++col) {
+            auto* it = new QTableWidgetItem(v[col]);
+            if (col == 3) it->setTextAlignment(Qt::AlignCenter);
+            if (col == 2 || col == 4) {
+                const bool proprio = (col == 2 ? j.mandante : j.visitante) == cl;
+                if (proprio) {
+                    QFont f = it->font();
+                    f.setBold(true);
+                    it->setFont(f);
+                }
+            }
+            grade_->setItem(r, col, it);
+        }
+    }
+    grade_->resizeColumnsToContents();
+    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grade_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    auto* fechar = new QPushButton("Fechar", this);
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto* col = new QVBoxLayout(this);
+    col->addWidget(new QLabel(k ? "<b>" + qs(k->nome) + "</b> - temporada " + QString::number(2011 + c.estado.temporada) : QString(), this));
+    col->addWidget(grade_, 1);
+    col->addWidget(fechar, 0, Qt::AlignRight);
+}
+
+int TelaJogosTime::linhas() const { return grade_->rowCount(); }
+
+}  // namespace q12::ui

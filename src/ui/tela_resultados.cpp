@@ -1,0 +1,203 @@
+#include "ui/tela_resultados.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "competitions/registro.h"
+#include "data/ajudantes.h"
+#include "data/datas.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "ui/tela_novojogo.h"
+#include "ui/ui_texto.h"
+
+namespace q12::ui {
+
+namespace {
+const clube_* clube(int c) {
+    const auto& cs = carreira().clubes;
+    return c >= 0 && c < static_cast<int>(cs.size()) ? &cs[static_cast<size_t>(c)] : nullptr;
+}
+QIcon escudo(int c) {
+    const std::string e = caminhoescudo(c);
+    return e.empty() ? QIcon() : QIcon(QString::fromStdString(e));
+}
+}  // namespace
+
+int competicaodojogo(int partida) {
+    const Carreira& c = carreira();
+    if (partida < 0 || partida >= static_cast<int>(c.tabela.size())) return 0;
+    const jogo_& j = c.tabela[static_cast<size_t>(partida)];
+    const clube_* m = clube(j.mandante);
+    if (!m || j.tipo == kLivre) return 0;
+    int pais = m->pais;
+    if ((j.tipo == kLiga || j.tipo == kCopa) && j.competicao >= 0 && j.competicao < static_cast<int>(c.paises.size()))
+        pais = c.paises[static_cast<size_t>(j.competicao)].pais;
+    return achacompeticao(j.tipo, pais, m->divisao, j.tipo == kEstadual ? j.competicao : -1, m->grupoestadual);
+}
+
+TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
+    const Carreira& c = carreira();
+    setObjectName("tela");
+    setWindowTitle("Quadrela 2012 - Resultados");
+    setFixedSize(1024, 768);
+    estilonovojogo(this);
+
+    cab_ = new QLabel("Resultados da rodada - " + qsutf8(textodata(c.hoje)), this);
+    cab_->setObjectName("titulo");
+    competicoes_ = new QComboBox(this);
+    competicoes_->setMinimumWidth(340);
+    grade_ = new QTableWidget(0, 5, this);
+    grade_->setHorizontalHeaderLabels({"Mandante", "Placar", "Visitante", "Público", "Renda"});
+    grade_->verticalHeader()->hide();
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setSelectionMode(QAbstractItemView::NoSelection);
+    grade_->setFocusPolicy(Qt::NoFocus);
+    grade_->setIconSize(QSize(22, 22));
+    grade_->setStyleSheet("QTableWidget { font-size: 14px; }");
+    auto* h = grade_->horizontalHeader();
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    h->setSectionResizeMode(1, QHeaderView::Fixed);
+    h->setSectionResizeMode(2, QHeaderView::Stretch);
+    h->setSectionResizeMode(3, QHeaderView::Fixed);
+    h->setSectionResizeMode(4, QHeaderView::Fixed);
+    grade_->setColumnWidth(1, 150);
+    grade_->setColumnWidth(3, 90);
+    grade_->setColumnWidth(4, 150);
+    grade_->verticalHeader()->setDefaultSectionSize(30);
+
+    continuar_ = new QPushButton("Continuar >>", this);
+    continuar_->setDefault(true);
+    continuar_->setStyleSheet("font-size: 18px; padding: 10px 30px;");
+
+    // Today's results, in fixture order, with the human clubs' competition first.
+    std::vector<int> comps;
+    int primeira = -1;
+    for (size_t i = 0; i < c.tabela.size(); ++i) {
+        const jogo_& j = c.tabela[i];
+        if (!j.jogado || j.data != c.hoje) continue;
+        const int k = competicaodojogo(static_cast<int>(i));
+        resultados_.push_back({static_cast<int>(i), k});
+        if (std::find(comps.begin(), comps.end(), k) == comps.end()) comps.push_back(k);
+        const clube_* m = clube(j.mandante);
+        const clube_* v = clube(j.visitante);
+        if (primeira < 0 && ((m && m->humano) || (v && v->humano))) primeira = k;
+    }
+    for (int k : comps) {
+        QString nome = k > 0 ? qsutf8(nomecompeticao(k)) : QString("Amistosos");
+        if (nome.isEmpty()) nome = qsutf8(nomecompeticao_tipo(c.estado.tipodia));
+        competicoes_->addItem(nome, k);
+    }
+    if (comps.size() > 1) competicoes_->insertItem(0, "Todas as competições", -1);
+    const int ini = competicoes_->findData(primeira);
+    competicoes_->setCurrentIndex(ini >= 0 ? ini : 0);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(cab_);
+    topo->addStretch();
+    topo->addWidget(competicoes_);
+    auto* baixo = new QHBoxLayout;
+    auto* dica = new QLabel("Enter: continuar", this);
+    dica->setStyleSheet("color: #a9c9ae; font-size: 12px;");
+    baixo->addWidget(dica);
+    baixo->addStretch();
+    baixo->addWidget(continuar_);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(24, 18, 24, 18);
+    col->addLayout(topo);
+    col->addWidget(grade_, 1);
+    col->addLayout(baixo);
+
+    connect(competicoes_, &QComboBox::currentIndexChanged, this, &TelaResultados::enchegrade);
+    connect(continuar_, &QPushButton::clicked, this, [this] {
+        // One posdia per day, however many times the key is hit.
+        if (disparado_) return;
+        disparado_ = true;
+        emit continuar();
+    });
+    enchegrade();
+    setFocus();
+}
+
+void TelaResultados::enchegrade() {
+    const Carreira& c = carreira();
+    const int filtro = competicoes_->currentData().toInt();
+    grade_->setRowCount(0);
+    int ultima = -2;
+    const QColor cabfundo(20, 80, 40);
+    for (const Resultado& r : resultados_) {
+        if (filtro >= 0 && r.competicao != filtro) continue;
+        const jogo_& j = c.tabela[static_cast<size_t>(r.partida)];
+        int linha = grade_->rowCount();
+        if (filtro < 0 && r.competicao != ultima) {
+            // A section line per competition when every result is listed.
+            grade_->insertRow(linha);
+            auto* it = new QTableWidgetItem(r.competicao > 0 ? qsutf8(nomecompeticao(r.competicao)) : QString("Amistosos"));
+            it->setBackground(cabfundo);
+            it->setForeground(Qt::white);
+            QFont f = it->font();
+            f.setBold(true);
+            it->setFont(f);
+            grade_->setItem(linha, 0, it);
+            grade_->setSpan(linha, 0, 1, 5);
+            ++linha;
+        }
+        ultima = r.competicao;
+        grade_->insertRow(linha);
+        const clube_* m = clube(j.mandante);
+        const clube_* v = clube(j.visitante);
+        const bool humano = (m && m->humano) || (v && v->humano);
+        QString placar = QString("%1  x  %2").arg(j.golsmandante).arg(j.golsvisitante);
+        if (j.penmandante || j.penvisitante) placar += QString("  (%1 x %2 pên.)").arg(j.penmandante).arg(j.penvisitante);
+        auto* a = new QTableWidgetItem(escudo(j.mandante), m ? qs(m->nome) : "?");
+        a->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        a->setData(Qt::UserRole, r.partida);
+        auto* p = new QTableWidgetItem(placar);
+        p->setTextAlignment(Qt::AlignCenter);
+        auto* b = new QTableWidgetItem(escudo(j.visitante), v ? qs(v->nome) : "?");
+        auto* pub = new QTableWidgetItem(j.publico > 0 ? qsutf8(formatonumero(j.publico)) : QString("-"));
+        pub->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* ren = new QTableWidgetItem(j.renda > 0 ? qsutf8(textodinheiro(j.renda)) : QString("-"));
+        ren->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+        for (QTableWidgetItem* it : {a, p, b, pub, ren}) {
+            if (humano) {
+                it->setBackground(QColor(255, 240, 180));
+                QFont g = it->font();
+                g.setBold(true);
+                it->setFont(g);
+            }
+        }
+        grade_->setItem(linha, 0, a);
+        grade_->setItem(linha, 1, p);
+        grade_->setItem(linha, 2, b);
+        grade_->setItem(linha, 3, pub);
+        grade_->setItem(linha, 4, ren);
+    }
+}
+
+void TelaResultados::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        continuar_->click();
+        return;
+    }
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return;
+    QWidget::keyPressEvent(e);
+}
+
+void TelaResultados::closeEvent(QCloseEvent* e) {
+    if (!podefechar_) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+}  // namespace q12::ui

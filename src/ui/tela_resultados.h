@@ -1,0 +1,49 @@
+// The round results: every match played today, by competition.
+// "Continuar >>" (or Enter) runs the post-day steps.
+#pragma once
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace q12::ui {
+
+class TelaResultados : public QWidget {
+    Q_OBJECT
+public:
+    explicit TelaResultados(QWidget* pai = nullptr);
+    QComboBox* competicoes() const { return competicoes_; }
+    QTableWidget* grade() const { return grade_; }
+    QPushButton* botaoContinuar() const { return continuar_; }
+    QLabel* cabecalho() const { return cab_; }
+    // Lets the screen close once the controller moved on.
+    void liberaFechamento() { podefechar_ = true; }
+
+signals:
+    // "Continuar >>": the controller runs posdia and opens the next screen.
+    void continuar();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void enchegrade();
+    struct Resultado {
+        int partida;
+        int competicao;  // registry index, 0 for friendlies
+    };
+    std::vector<Resultado> resultados_;
+    QLabel* cab_;
+    QComboBox* competicoes_;
+    QTableWidget* grade_;
+    QPushButton* continuar_;
+    bool podefechar_ = false;
+    bool disparado_ = false;
+};
+
+// Registry index of a fixture's competition (0 when none, e.g. a friendly).
+int competicaodojogo(int partida);
+
+}  // namespace q12::ui

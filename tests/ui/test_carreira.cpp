@@ -1,0 +1,150 @@
+// The whole first season as two players at one computer would play it: the
+// title screen, the setup, both club choices, every hub turn, the line-ups,
+// every match day on the board and the round results, to "Fim da temporada".
+// With Q12_TELAS set to a folder, each kind of screen is saved there once.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+#include <set>
+
+#include "carreira_ui.h"
+#include "data/enums.h"
+#include "match/decisoes.h"
+#include "match/diadejogo.h"
+#include "ui/controlador.h"
+#include "ui/sons.h"
+#include "ui/tela_diajogo.h"
+#include "ui/tela_escalacao.h"
+#include "ui/tela_escolhaclube.h"
+#include "ui/tela_fimtemporada.h"
+#include "ui/tela_hub.h"
+#include "ui/tela_novojogo.h"
+#include "ui/tela_progresso.h"
+#include "ui/tela_resultados.h"
+#include "ui/tela_titulo.h"
+
+using namespace q12;
+
+namespace {
+template <class T>
+T* aberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+    return nullptr;
+}
+
+std::set<QString> fotografadas;
+void foto(QWidget* w, const QString& nome) {
+    const QByteArray pasta = qgetenv("Q12_TELAS");
+    if (pasta.isEmpty() || !w || !fotografadas.insert(nome).second) return;
+    w->grab().save(QString::fromUtf8(pasta) + "/" + nome + ".png");
+}
+}  // namespace
+
+class TesteCarreira : public QObject {
+    Q_OBJECT
+private slots:
+    void temporadaComDoisHumanos() {
+        novacarreira();
+        poepastajogo(teste::pastamundo());
+        ui::preparainicio();
+        semeiafixo(2012);
+        teste::Respondedor respondedor;
+        ui::TelaTitulo titulo;
+        titulo.show();
+        titulo.botaoNovoJogo()->click();
+        auto* nj = aberta<ui::TelaNovoJogo>();
+        QVERIFY(nj);
+        nj->humanos()->setCurrentIndex(1);  // two humans
+        nj->iniciar()->click();
+        auto* ec = aberta<ui::TelaEscolhaClube>();
+        QVERIFY(ec);
+        const std::vector<int> divisao1 = clubesdadivisao(0, 1);
+        ec->nome()->setText("Ana");
+        QVERIFY(ec->escolhe(divisao1[0]));
+        ec->botao()->click();
+        ec->nome()->setText("Bia");
+        QVERIFY(ec->escolhe(divisao1[1]));
+        ec->botao()->click();
+
+        ui::Controlador& k = ui::Controlador::instancia();
+        k.poeAtrasoLote(50);
+        QTRY_VERIFY_WITH_TIMEOUT(k.telaAtual() != nullptr, 60000);
+        Carreira& c = carreira();
+        QCOMPARE(c.estado.nhumanos, 2);
+
+        std::set<int> vezes;         // humans who had a turn
+        int turnos = 0, diasassistidos = 0, resultados = 0, enters = 0;
+        bool rapido = false;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!aberta<ui::TelaFimTemporada>()) {
+            QVERIFY2(relogio.elapsed() < 1'500'000, "a temporada não terminou");
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (auto* e = aberta<ui::TelaEscalacao>()) {
+                foto(e, "3-escalacao");
+                e->poeSilencioso(true);
+                QVERIFY2(e->jogar() >= 0, qPrintable(e->ultimaMensagem()));
+                QTRY_VERIFY(!aberta<ui::TelaEscalacao>());
+            } else if (auto* h = aberta<ui::TelaHub>()) {
+                ++turnos;
+                vezes.insert(h->turno().humano);
+                QCOMPARE(h->turno().clube, c.estado.clubeatual);
+                QCOMPARE(h->rotuloVez()->text(), QString(h->turno().humano == 0 ? "Vez de Ana" : "Vez de Bia"));
+                QTest::qWait(80);  // the second batch of the turn
+                foto(h, h->turno().humano == 0 ? "2-hub-ana" : "2-hub-bia");
+                h->botaoEscalar()->click();
+                QTRY_VERIFY(aberta<ui::TelaEscalacao>());
+            } else if (auto* d = aberta<ui::TelaDiaJogo>()) {
+                ++diasassistidos;
+                if (!rapido) {
+                    // The first day at the game's own pace, with one look at the tactics.
+                    QTRY_VERIFY_WITH_TIMEOUT(d->tiques() >= 70 || d->diaEncerrado(), 120000);
+                    foto(d, "4-placar");
+                    if (!d->diaEncerrado() && estadodia().njogoshumanos > 0) {
+                        QTest::keyClick(d, Qt::Key_Return);
+                        ++enters;
+                    }
+                    QTest::keyClick(d, Qt::Key_F6);
+                    QTRY_VERIFY_WITH_TIMEOUT(d->diaEncerrado() || d->rotuloRelogio()->text() == "Fim de Jogo", 120000);
+                    foto(d, "5-placar-fim");
+                    rapido = true;
+                    k.poePausaFinal(0);
+                    c.estado.opvelocidade = 1;
+                    c.estado.opnhvelocidade = 1;
+                }
+                QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible() || d->diaEncerrado(), 120000);
+                QTRY_VERIFY_WITH_TIMEOUT(aberta<ui::TelaResultados>() || aberta<ui::TelaFimTemporada>(), 60000);
+            } else if (auto* r = aberta<ui::TelaResultados>()) {
+                ++resultados;
+                foto(r, "6-resultados");
+                QTest::keyClick(r, Qt::Key_Return);
+                QTRY_VERIFY_WITH_TIMEOUT(!r->isVisible(), 60000);
+            }
+        }
+        auto* fim = aberta<ui::TelaFimTemporada>();
+        foto(fim, "7-fimtemporada");
+        QCOMPARE(c.estado.diaatual, kDiasCalendario);
+        QVERIFY(fim->campeoes()->rowCount() > 0);
+        QVERIFY(fim->modelo()->rowCount() > 0);
+        // Every league fixture was played.
+        for (const jogo_& j : c.tabela)
+            if (j.tipo == kLiga) QVERIFY(j.jogado);
+        QCOMPARE(vezes, (std::set<int>{0, 1}));
+        QVERIFY(enters <= 1);
+        qInfo("temporada: %d turnos no hub, %d dias no placar, %d telas de resultados, %d caixas respondidas, %d "
+              "diálogos fechados, último som \"%s\", %lld s",
+              turnos, diasassistidos, resultados, static_cast<int>(respondedor.textos.size()), respondedor.dialogos,
+              qPrintable(ui::ultimosom()), relogio.elapsed() / 1000);
+        for (const QString& t : respondedor.textos) qInfo("mensagem: %s", qPrintable(t.left(120)));
+    }
+};
+
+int main(int argc, char** argv) {
+    // A whole season takes minutes, not the default five.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+    QApplication app(argc, argv);
+    TesteCarreira t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_carreira.moc"

@@ -1,0 +1,213 @@
+// The scoreboard: a whole watched day to "Fim de Jogo" on its timer, the
+// minute after half time, the keys, and the board's share of a tick with
+// forty watched matches (printed, never asserted).
+#include <QtTest>
+
+#include "career/ciclo.h"
+#include "carreira_ui.h"
+#include "data/enums.h"
+#include "match/decisoes.h"
+#include "match/diadejogo.h"
+#include "ui/sons.h"
+#include "ui/tela_diajogo.h"
+
+using namespace q12;
+
+namespace {
+// Counts the tactics screens a watched day asks for, by side.
+class DecisoesContadas : public DecisoesAutomaticas {
+public:
+    void taticas(int jogo, int lado) override {
+        ++taticas_;
+        lados.push_back({jogo, lado});
+    }
+    int taticas_ = 0;
+    std::vector<std::pair<int, int>> lados;
+};
+
+// A league day with the human club playing, its line-ups ready.
+void diadeliga() {
+    teste::jogaate([] { return carreira().estado.tipodia == kLiga; });
+    preparadiadejogo();
+}
+}  // namespace
+
+class TesteDiaJogo : public QObject {
+    Q_OBJECT
+    DecisoesContadas decisoes_;
+    Decisoes* anterior_ = nullptr;
+
+private slots:
+    void initTestCase() { anterior_ = poedecisoes(&decisoes_); }
+    void cleanupTestCase() { poedecisoes(anterior_); }
+
+    void diaAssistidoAteOFim() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        carreira().estado.opvelocidade = 1;
+        carreira().estado.opsom = 1;
+        carreira().estado.opintervalo = 1;
+        ui::registrasons();
+        ui::TelaDiaJogo t;
+        t.poePausaFinal(0);
+        t.show();
+        t.inicia();
+        QTRY_VERIFY_WITH_TIMEOUT(t.diaEncerrado(), 60000);
+        QCOMPARE(t.rotuloRelogio()->text(), QString("Fim de Jogo"));
+        QVERIFY(!t.relogioTimer()->isActive());
+        QCOMPARE(estadodia().fase, FaseDia::fimdia);
+        // 190 ticks per watched group, never more.
+        QVERIFY(t.tiques() > 0);
+        QCOMPARE(t.tiques() % 190, 0);
+        // Every fixture of the day was played and its row shows its score.
+        const Carreira& c = carreira();
+        int jogados = 0;
+        for (const jogo_& j : c.tabela)
+            if (j.data == c.hoje && j.tipo == kLiga) {
+                QVERIFY(j.jogado);
+                ++jogados;
+            }
+        QVERIFY(jogados > 0);
+        for (const auto* l : t.linhas())
+            if (l) {
+                QCOMPARE(l->golsCasa(), diajogo().jogos[static_cast<size_t>(l->jogo())].gols[0]);
+                QCOMPARE(l->golsFora(), diajogo().jogos[static_cast<size_t>(l->jogo())].gols[1]);
+            }
+        // Half-time screen for the human's side (the option is on by default).
+        QVERIFY(decisoes_.taticas_ >= 1);
+        // The whistle was heard when the sound files exist.
+        if (ui::somregistrado("fimjogo")) QVERIFY(!ui::ultimosom().isEmpty());
+        // Closing is allowed once the day is over.
+        QVERIFY(t.close());
+    }
+
+    void minutosEIntervalo() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::TelaDiaJogo t;
+        t.show();
+        abre_dia(&t);
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        // Stepped by hand: the timer never runs here.
+        QStringList minutos;
+        QString intervalo;
+        for (int n = 1; n <= 190; ++n) {
+            t.passo();
+            QVERIFY(!t.relogioTimer()->isActive() || n < 190);
+            t.relogioTimer()->stop();
+            if (n == 1) QCOMPARE(t.rotuloRelogio()->text(), QString("1º tempo"));
+            if (n == 93) intervalo = t.rotuloRelogio()->text();
+            if (n == 94) minutos << t.rotuloMinuto()->text();
+            if (n == 182) QCOMPARE(t.rotuloRelogio()->text(), QString("Acréscimos"));
+        }
+        QCOMPARE(intervalo, QString("2º tempo"));
+        QCOMPARE(minutos, QStringList{"1'"});
+        QCOMPARE(t.rotuloRelogio()->text(), QString("Fim de Jogo"));
+        QVERIFY(!t.relogioTimer()->isActive());
+        // Another tick after the whistle changes nothing.
+        t.passo();
+        QCOMPARE(t.tiques(), 190);
+        // Alt+F4 is swallowed until the day ends.
+        QVERIFY(!t.close());
+        QCOMPARE(proximo_grupo(), FaseDia::fimdia);
+    }
+
+    void teclas() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::TelaDiaJogo t;
+        t.show();
+        abre_dia(&t);
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        t.passo();
+        // F1..F6 set the interval (and the option).
+        const int esperados[] = {3000, 2000, 600, 300, 100, 50};
+        for (int f = 0; f < 6; ++f) {
+            QTest::keyClick(&t, static_cast<Qt::Key>(Qt::Key_F1 + f));
+            QCOMPARE(estadodia().intervalo, esperados[f]);
+            QCOMPARE(carreira().estado.opvelocidade, esperados[f]);
+        }
+        QCOMPARE(t.relogioTimer()->interval(), 50);
+        // Enter opens the tactics of the human's match, for his own side.
+        decisoes_.lados.clear();
+        QTest::keyClick(&t, Qt::Key_Return);
+        QCOMPARE(decisoes_.lados.size(), size_t(1));
+        const jogodia_& m = diajogo().jogos[static_cast<size_t>(decisoes_.lados[0].first)];
+        const int lado = decisoes_.lados[0].second;
+        QVERIFY(carreira().clubes[static_cast<size_t>(lado == 1 ? m.mandante : m.visitante)].humano);
+        QVERIFY(t.relogioTimer()->isActive());
+        t.relogioTimer()->stop();
+        while (estadodia().fase == FaseDia::relogio) t.passo();
+    }
+
+    // Two human clubs in one match: each human gets his own side.
+    void doisHumanosNoMesmoJogo() {
+        QVERIFY(teste::criacarreira(2).ok);
+        Carreira& c = carreira();
+        const int a = c.estado.clubeshumanos[0], b = c.estado.clubeshumanos[1];
+        // Walk to the league day on which they meet.
+        bool achou = false;
+        while (!achou && c.estado.diaatual < kDiasCalendario) {
+            if (c.estado.tipodia == kLiga)
+                for (const jogo_& j : c.tabela)
+                    if (j.data == c.hoje && !j.jogado && ((j.mandante == a && j.visitante == b) || (j.mandante == b && j.visitante == a)))
+                        achou = true;
+            if (!achou) {
+                preparadiadejogo();
+                joga_dia_inteiro();
+                posdia();
+            }
+        }
+        QVERIFY(achou);
+        preparadiadejogo();
+        ui::TelaDiaJogo t;
+        t.show();
+        abre_dia(&t);
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        t.passo();
+        t.relogioTimer()->stop();
+        decisoes_.lados.clear();
+        QTest::keyClick(&t, Qt::Key_Space);
+        t.relogioTimer()->stop();
+        std::vector<int> lados;
+        for (auto [j, l] : decisoes_.lados) {
+            const jogodia_& m = diajogo().jogos[static_cast<size_t>(j)];
+            if ((m.mandante == a || m.mandante == b) && (m.visitante == a || m.visitante == b)) lados.push_back(l);
+        }
+        QCOMPARE(lados, (std::vector<int>{1, 2}));
+        while (estadodia().fase == FaseDia::relogio) {
+            t.passo();
+            t.relogioTimer()->stop();
+        }
+    }
+
+    // Forty watched matches: the board's share of a tick.
+    void quarentaJogos() {
+        QVERIFY(teste::criacarreira(1, 2).ok);
+        diadeliga();
+        ui::TelaDiaJogo t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        abre_dia(&t);
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        QCOMPARE(estadodia().njogos, 40);
+        qint64 somatela = 0, somatique = 0, piorpintura = 0;
+        QElapsedTimer p;
+        for (int n = 1; n <= 190; ++n) {
+            t.passo();
+            t.relogioTimer()->stop();
+            somatique += t.ultimoTique();
+            p.start();
+            QApplication::processEvents();  // the repaint of the changed rows
+            piorpintura = std::max(piorpintura, p.nsecsElapsed() / 1000);
+            somatela += p.nsecsElapsed() / 1000;
+        }
+        qInfo("40 jogos: tique médio %lld us, pior %lld us; quadro no pior tique %lld us; pintura média %lld us, pior %lld us",
+              somatique / 190, t.piorTique(), t.piorTela(), somatela / 190, piorpintura);
+        QCOMPARE(t.rotuloRelogio()->text(), QString("Fim de Jogo"));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELA")) t.grab().save(qEnvironmentVariable("Q12_TELA"));
+    }
+};
+
+QTEST_MAIN(TesteDiaJogo)
+#include "test_diajogo.moc"

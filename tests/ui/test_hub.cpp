@@ -1,0 +1,195 @@
+// The hub: its eleven menu entries, their states and keys, Alt+F4, and the
+// second batch of daily steps bound to the turn it was set for.
+#include <QMenuBar>
+#include <QtTest>
+
+#include "career/ciclo.h"
+#include "carreira_ui.h"
+#include "data/enums.h"
+#include "ui/tela_amistoso.h"
+#include "ui/tela_classificacao.h"
+#include "ui/tela_hub.h"
+#include "ui/tela_tabelajogos.h"
+
+using namespace q12;
+
+namespace {
+int segundos = 0;
+int clubesegundo = -1;
+void contasegundo(int clube) {
+    ++segundos;
+    clubesegundo = clube;
+}
+
+template <class T>
+T* aberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+    return nullptr;
+}
+
+void fechatudo() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!qobject_cast<ui::TelaHub*>(w)) w->close();
+    QApplication::processEvents();
+}
+
+// Shortcuts reach only the active window.
+void tecla(ui::TelaHub& h, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    h.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h));
+    QTest::keyClick(&h, k, m);
+}
+}  // namespace
+
+class TesteHub : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(teste::criacarreira(2).ok);
+        // A league day: both humans' clubs play.
+        QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kLiga; }));
+        ganchosciclo().segundolote = contasegundo;
+    }
+    void cleanup() { fechatudo(); }
+
+    void entradasDoMenu() {
+        const Turno t = abrehub();
+        QVERIFY(t.humano >= 0);
+        ui::TelaHub h(t, nullptr, 60000);
+        QStringList textos;
+        for (QAction* a : h.entradas()) textos << a->text();
+        QCOMPARE(textos, QStringList({"Opções", "Tabela de jogos", "Finanças", "Tabela de classificação - F5", "Estádio",
+                                      "Ver todos os times", "Procurar jogador", "Ranking de técnicos", "Campeões",
+                                      "Artilheiros", "Rankings"}));
+        QCOMPARE(h.menuBar()->actions().size(), 11);
+        for (QAction* a : h.entradas()) QVERIFY2(!a->statusTip().isEmpty(), qPrintable(a->text()));
+
+        struct Caso {
+            const char* texto;
+            bool ativo;
+            QKeySequence tecla;
+        };
+        const Caso casos[] = {
+            {"Salvar jogo", false, QKeySequence(Qt::Key_F2)},
+            {"Se demitir", false, {}},
+            {"Sair do jogo", true, {}},
+            {"Sobre o jogo", true, {}},
+            {"Jogos do seu time", true, QKeySequence(Qt::Key_F4)},
+            {"Tabela Sul-Americana", false, {}},
+            {"Jogos Amistosos", true, QKeySequence(Qt::Key_F9)},
+            {"Finanças do Time", false, QKeySequence("Ctrl+F")},
+            {"Empréstimo bancário", false, {}},
+            {"Tabela de classificação - F5", true, QKeySequence(Qt::Key_F5)},
+            {"Estádio", false, QKeySequence(Qt::Key_F6)},
+            {"Ver todos os times", false, QKeySequence(Qt::Key_F8)},
+            {"Procurar jogador", false, {}},
+            {"Ranking de Técnicos", false, {}},
+            {"Adicionar/Remover ténicos", true, {}},
+            {"Últimas contratações de técnicos", false, {}},
+            {"Campeões", false, {}},
+            {"Artilheiros", true, {}},
+            {"Ranking de clubes", false, {}},
+            {"Time da Rodada", false, {}},
+            {"Bola de Ouro", false, {}},
+            {"Time do Ano", false, {}},
+        };
+        for (const Caso& c : casos) {
+            QAction* a = h.acao(QString::fromUtf8(c.texto));
+            QVERIFY2(a, c.texto);
+            QVERIFY2(a->isEnabled() == c.ativo, c.texto);
+            QVERIFY2(a->shortcut() == c.tecla, c.texto);
+            QVERIFY2(!a->statusTip().isEmpty(), c.texto);
+        }
+        QAction* tabela = h.acao("Tabela de jogos");
+        QVERIFY(tabela && tabela->menu());
+        bool achou = false;
+        for (QAction* a : tabela->menu()->actions())
+            if (a->text() == "Tabela de jogos") {
+                achou = true;
+                QCOMPARE(a->shortcut(), QKeySequence("Ctrl+T"));
+                QVERIFY(a->isEnabled());
+            }
+        QVERIFY(achou);
+        // The cup's bracket shows only with the cup; the continental one with it.
+        QCOMPARE(h.acao("Tabela Copa")->isVisible(), carreira().estado.copa != 0);
+        QCOMPARE(h.acao("2ª fase - Competições internacionais")->isVisible(), carreira().estado.inter1 != 0);
+        fechahub();
+        h.liberaFechamento();
+    }
+
+    void teclasAbremTelas() {
+        const Turno t = abrehub();
+        ui::TelaHub h(t, nullptr, 60000);
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        h.activateWindow();
+        tecla(h, Qt::Key_F5);
+        QTRY_VERIFY(aberta<ui::TelaClassificacao>());
+        fechatudo();
+        tecla(h, Qt::Key_F9);
+        QTRY_VERIFY(aberta<ui::TelaAmistoso>());
+        fechatudo();
+        tecla(h, Qt::Key_F4);
+        QTRY_VERIFY(aberta<ui::TelaJogosTime>());
+        QVERIFY(aberta<ui::TelaJogosTime>()->linhas() > 0);
+        fechatudo();
+        tecla(h, Qt::Key_J, Qt::ControlModifier);
+        QTRY_VERIFY(aberta<ui::TelaJogosTime>());
+        fechatudo();
+        tecla(h, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(aberta<ui::TelaTabelaJogos>());
+        fechatudo();
+        h.acao("Artilheiros")->trigger();
+        QTRY_VERIFY(aberta<ui::TelaArtilheiros>());
+        fechatudo();
+        // Alt+F4 (a close request) leaves the hub open.
+        QVERIFY(!h.close());
+        QVERIFY(h.isVisible());
+        QCOMPARE(h.rotuloClube()->text(), QString::fromStdString(
+                                              cp1252_para_utf8(carreira().clubes[static_cast<size_t>(t.clube)].nome.view())));
+        QVERIFY(!h.rotuloCaixa()->text().isEmpty());
+        // Two humans: the turn's owner is named.
+        QVERIFY(h.rotuloVez()->isVisible());
+        QCOMPARE(h.rotuloVez()->text(), QString("Vez de Ana"));
+        fechahub();
+        h.liberaFechamento();
+    }
+
+    void segundoLoteSoParaSeuTurno() {
+        // A hub closed before its timer fires never runs the batch.
+        carreira().primeirohub = false;
+        segundos = 0;
+        {
+            const Turno t = abrehub();
+            auto* h = new ui::TelaHub(t, nullptr, 30);
+            h->show();
+            fechahub();
+            h->liberaFechamento();
+            delete h;
+        }
+        QTest::qWait(120);
+        QCOMPARE(segundos, 0);
+
+        // The next human's hub runs it once, for his own club; the first
+        // hub's timer, still alive, finds its token stale.
+        const Turno t1 = abrehub();
+        ui::TelaHub h1(t1, nullptr, 80);
+        const Turno t2 = proximoturno();
+        QVERIFY(t2.humano == 1);
+        QVERIFY(t2.lote != t1.lote);
+        ui::TelaHub h2(t2, nullptr, 10);
+        QTRY_VERIFY(h2.loteExecutado());
+        QTest::qWait(150);
+        QVERIFY(!h1.loteExecutado());
+        QCOMPARE(segundos, 1);
+        QCOMPARE(clubesegundo, t2.clube);
+        QCOMPARE(h2.rotuloVez()->text(), QString("Vez de Bia"));
+        fechahub();
+        h1.liberaFechamento();
+        h2.liberaFechamento();
+    }
+};
+
+QTEST_MAIN(TesteHub)
+#include "test_hub.moc"

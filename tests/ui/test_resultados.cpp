@@ -1,0 +1,59 @@
+// The round results: today's scores, and Enter running posdia exactly once.
+#include <QtTest>
+
+#include "career/ciclo.h"
+#include "carreira_ui.h"
+#include "match/diadejogo.h"
+#include "ui/tela_resultados.h"
+
+using namespace q12;
+
+class TesteResultados : public QObject {
+    Q_OBJECT
+private slots:
+    void enterChamaPosdia() {
+        QVERIFY(teste::criacarreira(1).ok);
+        Carreira& c = carreira();
+        QVERIFY(teste::jogaatehumano());
+        preparadiadejogo();
+        joga_dia_inteiro();
+        const int dia = c.estado.diaatual;
+        const tdata hoje = c.hoje;
+        int jogados = 0;
+        for (const jogo_& j : c.tabela) jogados += j.data == hoje && j.jogado;
+        QVERIFY(jogados > 0);
+
+        ui::TelaResultados r;
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QCOMPARE(r.botaoContinuar()->text(), QString("Continuar >>"));
+        // All competitions listed: one line per match plus one per competition.
+        r.competicoes()->setCurrentIndex(0);
+        int linhas = 0;
+        for (int i = 0; i < r.grade()->rowCount(); ++i) linhas += r.grade()->columnSpan(i, 0) == 1;
+        if (r.competicoes()->itemData(0).toInt() < 0) QCOMPARE(linhas, jogados);
+        if (!qEnvironmentVariableIsEmpty("Q12_TELA")) r.grab().save(qEnvironmentVariable("Q12_TELA"));
+
+        int chamadas = 0;
+        PosDia p;
+        connect(&r, &ui::TelaResultados::continuar, this, [&] {
+            ++chamadas;
+            p = posdia();
+        });
+        QTest::keyClick(&r, Qt::Key_Return);
+        QCOMPARE(chamadas, 1);
+        QVERIFY(c.estado.diaatual > dia);
+        QCOMPARE(p.tipo, c.estado.tipodia);
+        // A second Enter on the same screen does not run the day again.
+        QTest::keyClick(&r, Qt::Key_Enter);
+        r.botaoContinuar()->click();
+        QCOMPARE(chamadas, 1);
+        // Alt+F4 is refused until the controller moves on.
+        QVERIFY(!r.close());
+        r.liberaFechamento();
+        QVERIFY(r.close());
+    }
+};
+
+QTEST_MAIN(TesteResultados)
+#include "test_resultados.moc"
