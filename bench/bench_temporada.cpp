@@ -74,27 +74,4 @@ void BM_TemporadaMaior(benchmark::State& st) {
 }
 BENCHMARK(BM_TemporadaMaior)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One league day's tick loop of a watched 40-match group.
-void BM_TiqueGrupo(benchmark::State& st) {
-    q12::poepastajogo(pastatemporada());
-    if (!carreiramaior()) {
-        st.SkipWithError("world creation failed");
-        return;
-    }
-    for (auto _ : st) {
-        st.PauseTiming();
-        q12::preparadiadejogo();
-        q12::abre_dia(nullptr);
-        q12::proximo_grupo();
-        st.ResumeTiming();
-        while (q12::estadodia().fase == q12::FaseDia::relogio) q12::tique();
-        st.PauseTiming();
-        // Replay the same day: fixtures back to unplayed.
-        for (auto& j : q12::carreira().tabela)
-            if (j.data == q12::carreira().hoje) j.jogado = 0;
-        st.ResumeTiming();
-    }
-}
-BENCHMARK(BM_TiqueGrupo)->Unit(benchmark::kMillisecond);
-
 }  // namespace
