@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "club/ciclovida.h"
 #include "match/partida.h"
 
 namespace q12 {
@@ -163,7 +164,7 @@ struct GanchosDia {
     // Gate income split, wages and loan charges of one match.
     void (*financaspartida)(int jogo) = nullptr;
     // Energy recovery of one player after his club's match.
-    void (*recuperarenergia)(int jogador) = nullptr;
+    void (*recuperarenergia)(int jogador) = &recuperarEnergia;
     // Two-leg ties and shoot-outs that the group's round ends.
     void (*confrontos)(int tipo, int grupo) = nullptr;
     // Archive of the group's matches, appearances ratings, team of the week.

@@ -143,7 +143,9 @@ TEST_F(Ciclo, SalvamentoAutomatico) {
         for (int i = 0; i < 6; ++i) r += abrehub().salvou ? 'S' : '-';
         EXPECT_EQ(r, caso.esperado) << caso.opsalvar;
         // A failed save never resets the count.
-        if (!caso.sucesso) EXPECT_EQ(carreira().diasemsalvar, 6);
+        if (!caso.sucesso) {
+            EXPECT_EQ(carreira().diasemsalvar, 6);
+        }
     }
     // A failing save is tried again at the next opening once it works.
     sucesso = true;
