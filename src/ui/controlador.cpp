@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "data/estado.h"
 #include "match/diadejogo.h"
+#include "match/escalacao.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_escalacao.h"
@@ -94,10 +96,18 @@ void Controlador::abreEscalacao() {
     e->setAttribute(Qt::WA_DeleteOnClose);
     e->setWindowTitle("Quadrela 2012 - Escalar Time");
     e->setFixedSize(1024, 768);
+    confirmado_ = false;
     connect(e, &TelaEscalacao::confirmada, this, [this](int) {
+        confirmado_ = true;
         // Out of the button's own handler: the screen is deleted next.
         QTimer::singleShot(0, this, &Controlador::confirmaEscalacao);
     });
+    // Runs after the screen's own "Jogar >>" handler, which shows its refusal.
+    for (QPushButton* b : e->findChildren<QPushButton*>())
+        if (b->text() == "Jogar >>")
+            connect(b, &QPushButton::clicked, this, [this] {
+                if (!confirmado_) jogaIncompleto();
+            });
     connect(e, &TelaEscalacao::voltar, this, [this] {
         if (escalacao_) {
             escalacao_->hide();
@@ -111,6 +121,29 @@ void Controlador::abreEscalacao() {
     e->show();
     hub_->hide();
     emit telaAberta(e);
+}
+
+bool Controlador::jogaIncompleto(bool perguntar) {
+    if (!hub_ || !escalacao_ || confirmado_) return false;
+    const int clube = hub_->turno().clube;
+    int n = 0;
+    const auto& js = carreira().jogadores;
+    for (size_t j = 1; j < js.size(); ++j)
+        if (js[j].clube == clube && motivoindisponivel(static_cast<int>(j), clube, carreira().estado.tipodia).empty()) ++n;
+    if (n >= kLugares) return false;
+    if (perguntar) {
+        QMessageBox m(QMessageBox::Question, "Quadrela 2012",
+                      QString("O seu time tem apenas %1 jogadores disponíveis para este jogo.\n"
+                              "Jogar com os que restam?")
+                          .arg(n),
+                      QMessageBox::Yes | QMessageBox::No, escalacao_);
+        m.button(QMessageBox::Yes)->setText("Sim");
+        m.button(QMessageBox::No)->setText("Não");
+        if (m.exec() != QMessageBox::Yes) return false;
+    }
+    confirmado_ = true;
+    QTimer::singleShot(0, this, &Controlador::confirmaEscalacao);
+    return true;
 }
 
 void Controlador::confirmaEscalacao() {

@@ -29,6 +29,12 @@ public:
     // "Continuar >>" of the round results: posdia and the screen it names.
     void continuar();
 
+    // "Jogar >>" was refused: with fewer than eleven players the line-up
+    // screen accepts, no line-up can ever be confirmed, so the manager may
+    // play with those he has (the computer lines them up). False when eleven
+    // are available after all or he declines.
+    bool jogaIncompleto(bool perguntar = true);
+
     QWidget* telaAtual() const { return atual_; }
     // Test seams: the board's pause after a final whistle and the delay of
     // the hub's second batch.
@@ -52,6 +58,7 @@ private:
     QPointer<QWidget> atual_;
     QPointer<TelaHub> hub_;
     QPointer<TelaEscalacao> escalacao_;
+    bool confirmado_ = false;
     int pausafinal_ = 1500;
     int atrasolote_ = 400;
     int dias_ = 0;

@@ -95,8 +95,13 @@ void TelaAmistoso::enchedatas() {
         it->setData(Qt::UserRole, d);
         datas_->addItem(it);
     }
-    if (datas_->count()) datas_->setCurrentRow(0);
-    marcar_->setEnabled(datas_->count() > 0 && adversarios_->count() > 0);
+    const bool tem = datas_->count() > 0;
+    if (tem)
+        datas_->setCurrentRow(0);
+    else
+        datas_->addItem(new QListWidgetItem("Nenhuma data disponível.", nullptr, QListWidgetItem::UserType));
+    datas_->setEnabled(tem);
+    marcar_->setEnabled(tem && adversarios_->count() > 0);
 }
 
 bool TelaAmistoso::escolheAdversario(int clube) {
@@ -112,7 +117,7 @@ void TelaAmistoso::avisa(const QString& texto) {
 }
 
 void TelaAmistoso::marca() {
-    const QListWidgetItem* it = datas_->currentItem();
+    const QListWidgetItem* it = datas_->isEnabled() ? datas_->currentItem() : nullptr;
     const int adv = adversarios_->currentData().toInt();
     if (!it || adversarios_->currentIndex() < 0) return;
     const tdata dia = it->data(Qt::UserRole).toDouble();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <cmath>
 #include <map>
 
 #include "competitions/registro.h"
@@ -29,6 +30,8 @@ bool clubehumano(int clube) {
     return clube >= 0 && clube < static_cast<int>(cs.size()) && cs[static_cast<size_t>(clube)].humano;
 }
 
+}  // namespace
+
 void coresclube(int clube, QColor& fundo, QColor& texto) {
     const auto& cs = carreira().clubes;
     if (clube < 0 || clube >= static_cast<int>(cs.size())) {
@@ -45,7 +48,13 @@ void coresclube(int clube, QColor& fundo, QColor& texto) {
     }
     fundo = corregistro(c.corfundo);
     texto = corregistro(c.cortexto);
+    // Colours that nearly match (grey on red, navy on blue) give way to
+    // white or black, whichever reads better on the background.
+    auto luz = [](QColor k) { return 0.299 * k.redF() + 0.587 * k.greenF() + 0.114 * k.blueF(); };
+    if (std::abs(luz(fundo) - luz(texto)) < 0.3) texto = luz(fundo) > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
 }
+
+namespace {
 
 QColor corlance(const char* cor) {
     const QByteArray c(cor ? cor : "");
@@ -192,7 +201,7 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
         "QLabel#relogio { font-size: 22px; font-weight: bold; color: #ffd75a; }"
         "QLabel#minuto { font-size: 30px; font-weight: bold; color: white; background-color: black;"
         " border: 2px solid #3c6b45; border-radius: 6px; padding: 0 8px; }"
-        "QLabel#divisao { font-size: 15px; font-weight: bold; color: #ffd75a; padding: 6px 4px 2px 4px; }"
+        "QLabel#divisao { font-size: 15px; font-weight: bold; color: #ffd75a; padding: 3px 4px 1px 4px; }"
         "QLabel#links { font-size: 13px; }"
         "QLabel#rodape { font-size: 12px; color: #a9c9ae; }"
         "QProgressBar { border: 1px solid #3c6b45; border-radius: 4px; background: #05120a; height: 12px; }"
@@ -398,7 +407,7 @@ void TelaDiaJogo::montaPainel() {
     for (const auto& [div, jogos] : grupos) {
         auto* painel = new QWidget(quadro_);
         auto* pc = new QVBoxLayout(painel);
-        pc->setContentsMargins(0, 0, 0, 6);
+        pc->setContentsMargins(0, 0, 0, 4);
         pc->setSpacing(1);
         QString nome = qsutf8(nomecompeticao(partida(jogos.front()).competicao));
         if (nome.isEmpty()) nome = qsutf8(nomecompeticao_tipo(e.tipo));

@@ -30,7 +30,7 @@ public:
     int golsCasa() const { return casa_; }
     int golsFora() const { return fora_; }
     QSize sizeHint() const override { return {980, kAltura}; }
-    static constexpr int kAltura = 26;
+    static constexpr int kAltura = 24;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -69,6 +69,7 @@ public:
     qint64 ultimoTique() const { return ultimotique_; }
     qint64 piorTique() const { return piortique_; }
     qint64 piorTela() const { return piortela_; }
+    qint64 ultimaTela() const { return tela_ / 1000; }
     int tiques() const { return tiques_; }
     bool emTique() const { return emtique_; }
     bool diaEncerrado() const { return encerrado_; }
@@ -123,7 +124,9 @@ private:
     int tiques_ = 0;
 };
 
-// Text of a club's colours as a QColor; readable pairs for clubs without colours.
+// A record colour (0x00BBGGRR) as a QColor.
 QColor corregistro(int32_t c);
+// A club's background and text colours, made readable when they nearly match.
+void coresclube(int clube, QColor& fundo, QColor& texto);
 
 }  // namespace q12::ui

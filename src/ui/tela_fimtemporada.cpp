@@ -10,6 +10,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/tela_hub.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -48,6 +49,8 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
     campeoes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     campeoes_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     campeoes_->setFixedWidth(430);
+    campeoes_->setFocusPolicy(Qt::NoFocus);
+    campeoes_->setMaximumHeight(2 + 26 + 30 * 6);
 
     divisoes_ = new QComboBox(this);
     for (size_t i = 0; i < c.paises.size(); ++i) {
@@ -98,7 +101,25 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
     auto* t1 = new QLabel("Campeões", this);
     t1->setStyleSheet("font-size: 18px; font-weight: bold;");
     esquerda->addWidget(t1);
-    esquerda->addWidget(campeoes_, 1);
+    esquerda->addWidget(campeoes_);
+    auto* t3 = new QLabel("Artilheiros", this);
+    t3->setStyleSheet("font-size: 18px; font-weight: bold;");
+    artilheiros_ = new ModeloArtilheiros(this);
+    artilheiros_->mostra(-1);
+    auto* art = new QTableView(this);
+    art->setModel(artilheiros_);
+    art->verticalHeader()->hide();
+    art->setSelectionMode(QAbstractItemView::NoSelection);
+    art->setFocusPolicy(Qt::NoFocus);
+    art->setColumnHidden(3, true);
+    art->setFixedWidth(430);
+    art->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    art->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    art->setColumnWidth(0, 40);
+    art->setColumnWidth(4, 50);
+    esquerda->addSpacing(8);
+    esquerda->addWidget(t3);
+    esquerda->addWidget(art, 1);
     auto* direita = new QVBoxLayout;
     auto* t2 = new QLabel("Classificação final", this);
     t2->setStyleSheet("font-size: 18px; font-weight: bold;");

@@ -11,6 +11,8 @@
 
 namespace q12::ui {
 
+class ModeloArtilheiros;
+
 class TelaFimTemporada : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ private:
     QTableView* tabela_;
     ModeloClassificacao* modelo_;
     QPushButton* sair_;
+    ModeloArtilheiros* artilheiros_;
 };
 
 // Members of a division of a played country (index into paises), 1..4.

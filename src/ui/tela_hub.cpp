@@ -61,9 +61,45 @@ QString colocacao(int c) {
         const auto linhas = ordenatabela(membros, kLiga);
         for (size_t i = 0; i < linhas.size(); ++i)
             if (linhas[i].clube == c)
-                return QString("%1º lugar, %2 pontos em %3 jogos").arg(i + 1).arg(linhas[i].pontos).arg(linhas[i].jogos);
+                return linhas[i].jogos == 0 ? QString("Nenhum jogo disputado")
+                                            : QString("%1º lugar, %2 pontos em %3 jogos")
+                                                  .arg(i + 1)
+                                                  .arg(linhas[i].pontos)
+                                                  .arg(linhas[i].jogos);
     }
     return {};
+}
+
+// The club's last results or next fixtures as a small HTML table.
+QString jogosdoclube(int cl, bool passados, int quantos) {
+    const Carreira& c = carreira();
+    std::vector<size_t> js;
+    for (size_t i = 0; i < c.tabela.size(); ++i) {
+        const jogo_& j = c.tabela[i];
+        if ((j.mandante != cl && j.visitante != cl) || j.mandante < 0 || j.visitante < 0) continue;
+        if (passados ? j.jogado != 0 : (!j.jogado && j.data >= c.hoje)) js.push_back(i);
+    }
+    std::stable_sort(js.begin(), js.end(), [&](size_t a, size_t b) { return c.tabela[a].data < c.tabela[b].data; });
+    if (passados && static_cast<int>(js.size()) > quantos) js.erase(js.begin(), js.end() - quantos);
+    if (!passados && static_cast<int>(js.size()) > quantos) js.resize(static_cast<size_t>(quantos));
+    if (js.empty()) return passados ? QString("Nenhum jogo disputado") : QString("Nenhum jogo marcado");
+    QString h = "<table cellspacing='0' cellpadding='2' width='100%'>";
+    for (size_t i : js) {
+        const jogo_& j = c.tabela[i];
+        const bool casa = j.mandante == cl;
+        const clube_* adv = clube(casa ? j.visitante : j.mandante);
+        QString fim;
+        if (passados) {
+            const int pro = casa ? j.golsmandante : j.golsvisitante, contra = casa ? j.golsvisitante : j.golsmandante;
+            const char* cor = pro > contra ? "#7CFC8A" : pro < contra ? "#FF8A80" : "#E0E0E0";
+            fim = QString("<span style='color:%1; font-weight:bold;'>%2 x %3</span>").arg(cor).arg(pro).arg(contra);
+        }
+        h += QString("<tr><td width='62'>%1</td><td>%2 <span style='color:#a9d8b2;'>(%3)</span></td>"
+                     "<td align='right'>%4</td></tr>")
+                 .arg(qsutf8(textodata(j.data)).left(5), adv ? qs(adv->nome).toHtmlEscaped() : QString("?"),
+                      casa ? QString("casa") : QString("fora"), fim);
+    }
+    return h + "</table>";
 }
 
 QDialog* abremodal(QDialog* d) {
@@ -82,8 +118,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     setStyleSheet(
         "QMainWindow#hub, QWidget#corpo { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #145a28, stop:1 #062810); }"
-        "QMenuBar { background-color: #e9eee9; font-size: 13px; }"
-        "QMenuBar::item { padding: 5px 8px; }"
+        "QMenuBar { background-color: #e9eee9; font-size: 11px; spacing: 1px; }"
+        "QMenuBar::item { padding: 5px 4px; }"
         "QMenuBar::item:selected { background-color: #2f8a3e; color: white; }"
         "QMenuBar::item:disabled { color: #8a938b; }"
         "QMenu { font-size: 13px; }"
@@ -157,6 +193,12 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     grade->addWidget(cartao("Próximo jogo", proximo_), 1, 0, 1, 2);
     grade->addWidget(cartao("Campeonato", divisao_), 2, 0);
     grade->addWidget(cartao("Elenco", elenco_), 2, 1);
+    grade->addWidget(cartao("Últimos resultados", ultimos_), 3, 0);
+    grade->addWidget(cartao("Próximos jogos", proximos_), 3, 1);
+    for (QLabel* l : {ultimos_, proximos_}) {
+        l->setTextFormat(Qt::RichText);
+        l->setStyleSheet("font-size: 14px;");
+    }
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
 
@@ -202,11 +244,8 @@ void TelaHub::atualiza() {
     const q12::clube_* cl = clube(turno_.clube);
     if (!cl) return;
     QPalette pal = faixa_->palette();
-    QColor fundo = corregistro(cl->corfundo), texto = corregistro(cl->cortexto);
-    if (cl->corfundo == cl->cortexto) {
-        fundo = QColor(20, 60, 120);
-        texto = Qt::white;
-    }
+    QColor fundo, texto;
+    coresclube(turno_.clube, fundo, texto);
     pal.setColor(QPalette::Window, fundo);
     faixa_->setPalette(pal);
     clube_->setText(qs(cl->nome));
@@ -236,6 +275,8 @@ void TelaHub::atualiza() {
     const QString pos = colocacao(turno_.clube);
     divisao_->setText(pos.isEmpty() ? camp : camp + "\n" + pos);
     elenco_->setText(QString("%1 jogadores\n%2 disponíveis para o próximo jogo").arg(cl->njogadores).arg(cl->disponiveis));
+    ultimos_->setText(jogosdoclube(turno_.clube, true, 4));
+    proximos_->setText(jogosdoclube(turno_.clube, false, 4));
 }
 
 QAction* TelaHub::item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla, bool ativo) {

@@ -69,6 +69,8 @@ private:
     QLabel* caixa_;
     QLabel* divisao_;
     QLabel* elenco_;
+    QLabel* ultimos_;
+    QLabel* proximos_;
     QPushButton* escalar_;
     QList<QAction*> entradas_;
 };

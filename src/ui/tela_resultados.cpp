@@ -97,6 +97,13 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     const int ini = competicoes_->findData(primeira);
     competicoes_->setCurrentIndex(ini >= 0 ? ini : 0);
 
+    auto* vazio = new QLabel("Nenhum jogo foi disputado nesta data.", this);
+    vazio->setStyleSheet("font-size: 18px; color: #cfe6d2;");
+    vazio->setAlignment(Qt::AlignCenter);
+    vazio->setVisible(resultados_.empty());
+    grade_->setVisible(!resultados_.empty());
+    competicoes_->setVisible(!resultados_.empty());
+
     auto* topo = new QHBoxLayout;
     topo->addWidget(cab_);
     topo->addStretch();
@@ -111,6 +118,7 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     col->setContentsMargins(24, 18, 24, 18);
     col->addLayout(topo);
     col->addWidget(grade_, 1);
+    col->addWidget(vazio, 1);
     col->addLayout(baixo);
 
     connect(competicoes_, &QComboBox::currentIndexChanged, this, &TelaResultados::enchegrade);
@@ -121,6 +129,11 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
         emit continuar();
     });
     enchegrade();
+    // Attendance and gate income are shown once some match has them.
+    bool publico = false;
+    for (const Resultado& r : resultados_) publico = publico || c.tabela[static_cast<size_t>(r.partida)].publico > 0;
+    grade_->setColumnHidden(3, !publico);
+    grade_->setColumnHidden(4, !publico);
     setFocus();
 }
 

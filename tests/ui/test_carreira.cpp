@@ -11,6 +11,7 @@
 #include "data/enums.h"
 #include "match/decisoes.h"
 #include "match/diadejogo.h"
+#include "match/escalacao.h"
 #include "ui/controlador.h"
 #include "ui/sons.h"
 #include "ui/tela_diajogo.h"
@@ -31,6 +32,26 @@ T* aberta() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
     return nullptr;
+}
+
+// As a manager would: any empty shirt gets an available player from the list.
+void completaescalacao(ui::TelaEscalacao& e, int clube) {
+    const int tipo = carreira().estado.tipodia;
+    for (int camisa = 0; camisa < 11; ++camisa) {
+        const int atual = e.camisas().atletas[static_cast<size_t>(camisa)];
+        if (atual > 0 && disponivel(atual, clube, tipo)) continue;
+        if (atual > 0)
+            qInfo("dia %d (tipo %d): camisa %d com jogador indisponível %d (%s)", carreira().estado.diaatual, tipo, camisa,
+                  atual, motivoindisponivel(atual, clube, tipo).c_str());
+        const auto& js = carreira().jogadores;
+        for (size_t j = 1; j < js.size(); ++j) {
+            if (js[j].clube != clube || !motivoindisponivel(static_cast<int>(j), clube, tipo).empty()) continue;
+            const auto& a = e.camisas().atletas;
+            if (std::find(a.begin(), a.begin() + 11, static_cast<int32_t>(j)) != a.begin() + 11) continue;
+            e.poeJogador(static_cast<int>(j), camisa);
+            break;
+        }
+    }
 }
 
 std::set<QString> fotografadas;
@@ -74,7 +95,7 @@ private slots:
         QCOMPARE(c.estado.nhumanos, 2);
 
         std::set<int> vezes;         // humans who had a turn
-        int turnos = 0, diasassistidos = 0, resultados = 0, enters = 0;
+        int turnos = 0, diasassistidos = 0, resultados = 0, enters = 0, incompletos = 0;
         bool rapido = false;
         QElapsedTimer relogio;
         relogio.start();
@@ -84,7 +105,13 @@ private slots:
             if (auto* e = aberta<ui::TelaEscalacao>()) {
                 foto(e, "3-escalacao");
                 e->poeSilencioso(true);
-                QVERIFY2(e->jogar() >= 0, qPrintable(e->ultimaMensagem()));
+                completaescalacao(*e, c.estado.clubeatual);
+                if (e->jogar() < 0) {
+                    // Injuries and suspensions with no market to refill the
+                    // squad: the manager plays with the players he has.
+                    QVERIFY2(k.jogaIncompleto(false), qPrintable(e->ultimaMensagem()));
+                    ++incompletos;
+                }
                 QTRY_VERIFY(!aberta<ui::TelaEscalacao>());
             } else if (auto* h = aberta<ui::TelaHub>()) {
                 ++turnos;
@@ -117,7 +144,7 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(aberta<ui::TelaResultados>() || aberta<ui::TelaFimTemporada>(), 60000);
             } else if (auto* r = aberta<ui::TelaResultados>()) {
                 ++resultados;
-                foto(r, "6-resultados");
+                if (r->grade()->rowCount() > 0) foto(r, "6-resultados");
                 QTest::keyClick(r, Qt::Key_Return);
                 QTRY_VERIFY_WITH_TIMEOUT(!r->isVisible(), 60000);
             }
@@ -132,11 +159,13 @@ private slots:
             if (j.tipo == kLiga) QVERIFY(j.jogado);
         QCOMPARE(vezes, (std::set<int>{0, 1}));
         QVERIFY(enters <= 1);
+        qInfo("escalações incompletas: %d", incompletos);
         qInfo("temporada: %d turnos no hub, %d dias no placar, %d telas de resultados, %d caixas respondidas, %d "
               "diálogos fechados, último som \"%s\", %lld s",
               turnos, diasassistidos, resultados, static_cast<int>(respondedor.textos.size()), respondedor.dialogos,
               qPrintable(ui::ultimosom()), relogio.elapsed() / 1000);
-        for (const QString& t : respondedor.textos) qInfo("mensagem: %s", qPrintable(t.left(120)));
+        for (int i = 0; i < std::min<int>(20, static_cast<int>(respondedor.textos.size())); ++i)
+            qInfo("mensagem: %s", qPrintable(respondedor.textos[i].left(120)));
     }
 };
 

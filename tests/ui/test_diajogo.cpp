@@ -192,16 +192,24 @@ private slots:
         QCOMPARE(proximo_grupo(), FaseDia::relogio);
         QCOMPARE(estadodia().njogos, 40);
         qint64 somatela = 0, somatique = 0, piorpintura = 0;
+        std::vector<qint64> quadro, tiques;
         QElapsedTimer p;
         for (int n = 1; n <= 190; ++n) {
             t.passo();
             t.relogioTimer()->stop();
             somatique += t.ultimoTique();
+            quadro.push_back(t.ultimaTela());
+            tiques.push_back(t.ultimoTique());
             p.start();
             QApplication::processEvents();  // the repaint of the changed rows
             piorpintura = std::max(piorpintura, p.nsecsElapsed() / 1000);
             somatela += p.nsecsElapsed() / 1000;
         }
+        std::sort(quadro.begin(), quadro.end());
+        std::sort(tiques.begin(), tiques.end());
+        qInfo("40 jogos, por tique: quadro mediana %lld us, p99 %lld us, máx %lld us; tique inteiro mediana %lld us, "
+              "p99 %lld us",
+              quadro[95], quadro[188], quadro[189], tiques[95], tiques[188]);
         qInfo("40 jogos: tique médio %lld us, pior %lld us; quadro no pior tique %lld us; pintura média %lld us, pior %lld us",
               somatique / 190, t.piorTique(), t.piorTela(), somatela / 190, piorpintura);
         QCOMPARE(t.rotuloRelogio()->text(), QString("Fim de Jogo"));
