@@ -187,6 +187,30 @@ void LinhaJogo::paintEvent(QPaintEvent*) {
     }
 }
 
+// --- The gauge ---------------------------------------------------------------
+
+void Medidor::poeValor(int v) {
+    if (v == valor_) return;
+    valor_ = v;
+    update();
+}
+
+void Medidor::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QColor(0x3c, 0x6b, 0x45));
+    p.setBrush(QColor(0x05, 0x12, 0x0a));
+    p.drawRoundedRect(r, 4, 4);
+    if (valor_ > 0) {
+        QRectF c = r.adjusted(1, 1, -1, -1);
+        c.setWidth(c.width() * std::min(valor_, maximo_) / maximo_);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x3f, 0xae, 0x55));
+        p.drawRoundedRect(c, 3, 3);
+    }
+}
+
 // --- The board ---------------------------------------------------------------
 
 TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
@@ -204,8 +228,6 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
         "QLabel#divisao { font-size: 15px; font-weight: bold; color: #ffd75a; padding: 3px 4px 1px 4px; }"
         "QLabel#links { font-size: 13px; }"
         "QLabel#rodape { font-size: 12px; color: #a9c9ae; }"
-        "QProgressBar { border: 1px solid #3c6b45; border-radius: 4px; background: #05120a; height: 12px; }"
-        "QProgressBar::chunk { background-color: #3fae55; }"
         "QScrollArea { border: none; background: transparent; }");
 
     timer_.setSingleShot(false);
@@ -220,17 +242,17 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     subtitulo_->setObjectName("subtitulo");
     relogio_ = new QLabel(this);
     relogio_->setObjectName("relogio");
-    relogio_->setFixedWidth(170);
+    // Fixed sizes: a new text repaints the label without relayouting the board.
+    relogio_->setFixedSize(190, 46);
     relogio_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minuto_ = new QLabel(this);
     minuto_->setObjectName("minuto");
     minuto_->setFixedSize(84, 46);
     minuto_->setAlignment(Qt::AlignCenter);
-    barra_ = new QProgressBar(this);
-    barra_->setRange(0, 45);
-    barra_->setValue(0);
-    barra_->setTextVisible(false);
-    barra_->setFixedHeight(12);
+    barra_ = new Medidor(this);
+    barra_->poeMaximo(45);
+    // The icons are painted once now rather than on the first event of a tick.
+    for (const char* n : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) iconeevento(n, 16);
     velocidade_ = new QLabel(this);
     velocidade_->setObjectName("rodape");
     links_ = new QLabel(this);
@@ -464,7 +486,7 @@ void TelaDiaJogo::grupo(int, bool assistido) {
     subtitulo_->setText(qsutf8(textodata(carreira().hoje)) + QString("   -   %1 jogos").arg(e.njogos));
     relogio_->clear();
     minuto_->setText("0'");
-    barra_->setValue(0);
+    barra_->poeValor(0);
 }
 
 void TelaDiaJogo::relogio(const char* texto) {
@@ -476,7 +498,7 @@ void TelaDiaJogo::relogio(const char* texto) {
 void TelaDiaJogo::minuto(int m) {
     Cronometro c(tela_);
     if (m > 0) minuto_->setText(QString::number(m) + '\'');
-    barra_->setValue(std::clamp(m, 0, 45));
+    barra_->poeValor(std::clamp(m, 0, 45));
 }
 
 void TelaDiaJogo::lance(const ApresentacaoLance& l) {

@@ -4,7 +4,6 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,6 +46,24 @@ private:
     bool negrito_ = false;
 };
 
+// The minute gauge. A QProgressBar repaints itself at once on every new
+// value, which costs a whole board repaint per tick; this one only asks
+// for a repaint with the others.
+class Medidor : public QWidget {
+    Q_OBJECT
+public:
+    explicit Medidor(QWidget* pai = nullptr) : QWidget(pai) { setFixedHeight(12); }
+    void poeValor(int v);
+    int valor() const { return valor_; }
+    void poeMaximo(int m) { maximo_ = m > 0 ? m : 1; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int valor_ = 0, maximo_ = 45;
+};
+
 class TelaDiaJogo : public QWidget, public ObservadorDia {
     Q_OBJECT
 public:
@@ -61,7 +78,7 @@ public:
     QTimer* relogioTimer() { return &timer_; }
     QLabel* rotuloRelogio() const { return relogio_; }
     QLabel* rotuloMinuto() const { return minuto_; }
-    QProgressBar* barra() const { return barra_; }
+    Medidor* barra() const { return barra_; }
     const std::vector<LinhaJogo*>& linhas() const { return linhas_; }
     QLabel* links() const { return links_; }
     // Time spent in the latest tick and the worst so far (microseconds):
@@ -114,7 +131,7 @@ private:
     QLabel* relogio_;
     QLabel* minuto_;
     QLabel* velocidade_;
-    QProgressBar* barra_;
+    Medidor* barra_;
     QLabel* links_;
     QScrollArea* rolagem_;
     QWidget* quadro_ = nullptr;

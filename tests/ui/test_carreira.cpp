@@ -4,6 +4,7 @@
 // With Q12_TELAS set to a folder, each kind of screen is saved there once.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QtTest>
 #include <set>
 
@@ -122,7 +123,7 @@ private slots:
                 foto(h, h->turno().humano == 0 ? "2-hub-ana" : "2-hub-bia");
                 h->botaoEscalar()->click();
                 QTRY_VERIFY(aberta<ui::TelaEscalacao>());
-            } else if (auto* d = aberta<ui::TelaDiaJogo>()) {
+            } else if (QPointer<ui::TelaDiaJogo> d = aberta<ui::TelaDiaJogo>()) {
                 ++diasassistidos;
                 if (!rapido) {
                     // The first day at the game's own pace, with one look at the tactics.
@@ -140,13 +141,14 @@ private slots:
                     c.estado.opvelocidade = 1;
                     c.estado.opnhvelocidade = 1;
                 }
-                QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible() || d->diaEncerrado(), 120000);
+                // The controller deletes the board once the results are up.
+                QTRY_VERIFY_WITH_TIMEOUT(!d || !d->isVisible() || d->diaEncerrado(), 120000);
                 QTRY_VERIFY_WITH_TIMEOUT(aberta<ui::TelaResultados>() || aberta<ui::TelaFimTemporada>(), 60000);
-            } else if (auto* r = aberta<ui::TelaResultados>()) {
+            } else if (QPointer<ui::TelaResultados> r = aberta<ui::TelaResultados>()) {
                 ++resultados;
                 if (r->grade()->rowCount() > 0) foto(r, "6-resultados");
                 QTest::keyClick(r, Qt::Key_Return);
-                QTRY_VERIFY_WITH_TIMEOUT(!r->isVisible(), 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(!r || !r->isVisible(), 60000);
             }
         }
         auto* fim = aberta<ui::TelaFimTemporada>();

@@ -2,6 +2,7 @@
 // minute after half time, the keys, and the board's share of a tick with
 // forty watched matches (printed, never asserted).
 #include <QtTest>
+#include <functional>
 
 #include "career/ciclo.h"
 #include "carreira_ui.h"
@@ -20,7 +21,9 @@ public:
     void taticas(int jogo, int lado) override {
         ++taticas_;
         lados.push_back({jogo, lado});
+        if (durante) durante();
     }
+    std::function<void()> durante;  // runs while the "screen" is open
     int taticas_ = 0;
     std::vector<std::pair<int, int>> lados;
 };
@@ -96,7 +99,11 @@ private slots:
             QVERIFY(!t.relogioTimer()->isActive() || n < 190);
             t.relogioTimer()->stop();
             if (n == 1) QCOMPARE(t.rotuloRelogio()->text(), QString("1º tempo"));
-            if (n == 93) intervalo = t.rotuloRelogio()->text();
+            if (n == 90) QCOMPARE(t.barra()->valor(), 45);
+            if (n == 93) {
+                intervalo = t.rotuloRelogio()->text();
+                QCOMPARE(t.barra()->valor(), 0);  // the gauge starts again
+            }
             if (n == 94) minutos << t.rotuloMinuto()->text();
             if (n == 182) QCOMPARE(t.rotuloRelogio()->text(), QString("Acréscimos"));
         }
@@ -138,6 +145,41 @@ private slots:
         QVERIFY(t.relogioTimer()->isActive());
         t.relogioTimer()->stop();
         while (estadodia().fase == FaseDia::relogio) t.passo();
+    }
+
+    // A tick that opens a modal screen never lets another tick in.
+    void semDoisTiquesDeUmaVez() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        carreira().estado.opintervalo = 1;
+        ui::TelaDiaJogo t;
+        t.show();
+        abre_dia(&t);
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        int dentro = 0, passos = -1;
+        decisoes_.durante = [&] {
+            // The half-time screen is open: the timer is off and a tick
+            // delivered now (a stray timeout) changes nothing.
+            ++dentro;
+            QVERIFY(!t.relogioTimer()->isActive());
+            QVERIFY(t.emTique());
+            passos = estadodia().passo;
+            t.passo();
+            QCOMPARE(estadodia().passo, passos);
+        };
+        for (int n = 1; n <= 92; ++n) {
+            t.passo();
+            t.relogioTimer()->stop();
+        }
+        decisoes_.durante = nullptr;
+        QVERIFY(dentro >= 1);
+        QCOMPARE(passos, 92);
+        QCOMPARE(t.tiques(), 92);
+        QCOMPARE(t.rotuloRelogio()->text(), QString("2º tempo"));
+        while (estadodia().fase == FaseDia::relogio) {
+            t.passo();
+            t.relogioTimer()->stop();
+        }
     }
 
     // Two human clubs in one match: each human gets his own side.
@@ -192,7 +234,7 @@ private slots:
         QCOMPARE(proximo_grupo(), FaseDia::relogio);
         QCOMPARE(estadodia().njogos, 40);
         qint64 somatela = 0, somatique = 0, piorpintura = 0;
-        std::vector<qint64> quadro, tiques;
+        std::vector<qint64> quadro, tiques, pinturas;
         QElapsedTimer p;
         for (int n = 1; n <= 190; ++n) {
             t.passo();
@@ -204,9 +246,17 @@ private slots:
             QApplication::processEvents();  // the repaint of the changed rows
             piorpintura = std::max(piorpintura, p.nsecsElapsed() / 1000);
             somatela += p.nsecsElapsed() / 1000;
+            pinturas.push_back(p.nsecsElapsed() / 1000);
         }
+        QString caros;
+        for (size_t i = 0; i < quadro.size(); ++i)
+            if (quadro[i] > 300) caros += QString(" n%1:%2us").arg(i + 1).arg(quadro[i]);
+        qInfo("ticks whose board work passed 300 us:%s", qPrintable(caros));
         std::sort(quadro.begin(), quadro.end());
         std::sort(tiques.begin(), tiques.end());
+        std::sort(pinturas.begin(), pinturas.end());
+        qInfo("40 jogos, repintura depois do tique: mediana %lld us, p99 %lld us, máx %lld us", pinturas[95],
+              pinturas[188], pinturas[189]);
         qInfo("40 jogos, por tique: quadro mediana %lld us, p99 %lld us, máx %lld us; tique inteiro mediana %lld us, "
               "p99 %lld us",
               quadro[95], quadro[188], quadro[189], tiques[95], tiques[188]);
