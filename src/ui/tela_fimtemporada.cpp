@@ -50,7 +50,7 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
     campeoes_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     campeoes_->setFixedWidth(430);
     campeoes_->setFocusPolicy(Qt::NoFocus);
-    campeoes_->setMaximumHeight(2 + 26 + 30 * 6);
+
 
     divisoes_ = new QComboBox(this);
     for (size_t i = 0; i < c.paises.size(); ++i) {
@@ -75,6 +75,9 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
             campeoes_->setItem(r, 1, it);
         }
     }
+    // As tall as its rows, so the scorers get the rest of the column.
+    campeoes_->setFixedHeight(4 + campeoes_->horizontalHeader()->sizeHint().height() +
+                              30 * std::clamp(campeoes_->rowCount(), 1, 8));
     modelo_ = new ModeloClassificacao(this);
     tabela_ = new QTableView(this);
     tabela_->setModel(modelo_);

@@ -115,6 +115,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     setObjectName("hub");
     setWindowTitle("Quadrela 2012");
     setFixedSize(1024, 768);
+    // Every rule names the hub's own widgets: the dialogs opened from the
+    // hub are its children and must keep their ordinary look.
     setStyleSheet(
         "QMainWindow#hub, QWidget#corpo { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #145a28, stop:1 #062810); }"
@@ -122,15 +124,13 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
         "QMenuBar::item { padding: 5px 4px; }"
         "QMenuBar::item:selected { background-color: #2f8a3e; color: white; }"
         "QMenuBar::item:disabled { color: #8a938b; }"
-        "QMenu { font-size: 13px; }"
-        "QMenu::item:disabled { color: #9aa29b; }"
         "QStatusBar { background-color: #e9eee9; color: #1c3a22; font-size: 12px; }"
-        "QLabel { color: white; }"
-        "QLabel#rotulo { color: #a9d8b2; font-size: 13px; font-weight: bold; }"
-        "QLabel#valor { font-size: 18px; }"
-        "QLabel#vez { font-size: 18px; font-weight: bold; color: #1c1c1c; background-color: #ffd75a;"
+        "QWidget#corpo QLabel { color: white; }"
+        "QWidget#corpo QLabel#rotulo { color: #a9d8b2; font-size: 13px; font-weight: bold; }"
+        "QWidget#corpo QLabel#valor { font-size: 18px; }"
+        "QWidget#corpo QLabel#vez { font-size: 18px; font-weight: bold; color: #1c1c1c; background-color: #ffd75a;"
         " border-radius: 8px; padding: 6px 14px; }"
-        "QLabel#teclas { color: #a9c9ae; font-size: 12px; }"
+        "QWidget#corpo QLabel#teclas { color: #a9c9ae; font-size: 12px; }"
         "QFrame#cartao { background-color: rgba(0, 0, 0, 80); border: 1px solid rgba(255,255,255,50);"
         " border-radius: 10px; }"
         "QPushButton#escalar { font-size: 22px; font-weight: bold; color: white; background-color: #2f8a3e;"

@@ -34,6 +34,11 @@ void fechatudo() {
     QApplication::processEvents();
 }
 
+void foto(QWidget* w, const char* nome) {
+    const QByteArray pasta = qgetenv("Q12_TELAS");
+    if (!pasta.isEmpty() && w) w->grab().save(QString::fromUtf8(pasta) + "/" + nome + ".png");
+}
+
 // Shortcuts reach only the active window.
 void tecla(ui::TelaHub& h, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     h.activateWindow();
@@ -124,15 +129,18 @@ private slots:
         h.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h));
         h.activateWindow();
+        foto(&h, "hub");
         tecla(h, Qt::Key_F5);
         QTRY_VERIFY(aberta<ui::TelaClassificacao>());
         fechatudo();
         tecla(h, Qt::Key_F9);
         QTRY_VERIFY(aberta<ui::TelaAmistoso>());
+        foto(aberta<ui::TelaAmistoso>(), "hub-amistoso");
         fechatudo();
         tecla(h, Qt::Key_F4);
         QTRY_VERIFY(aberta<ui::TelaJogosTime>());
         QVERIFY(aberta<ui::TelaJogosTime>()->linhas() > 0);
+        foto(aberta<ui::TelaJogosTime>(), "hub-jogosdotime");
         fechatudo();
         tecla(h, Qt::Key_J, Qt::ControlModifier);
         QTRY_VERIFY(aberta<ui::TelaJogosTime>());
@@ -142,6 +150,14 @@ private slots:
         fechatudo();
         h.acao("Artilheiros")->trigger();
         QTRY_VERIFY(aberta<ui::TelaArtilheiros>());
+        foto(aberta<ui::TelaArtilheiros>(), "hub-artilheiros");
+        fechatudo();
+        // The fixtures menu with its entries and their hints.
+        QMenu* m = h.acao("Tabela de jogos")->menu();
+        m->popup(h.mapToGlobal(QPoint(60, 20)));
+        QTRY_VERIFY(m->isVisible());
+        foto(m, "hub-menu-jogos");
+        m->hide();
         fechatudo();
         // Alt+F4 (a close request) leaves the hub open.
         QVERIFY(!h.close());
