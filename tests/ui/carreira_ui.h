@@ -3,6 +3,7 @@
 #pragma once
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <string>
@@ -19,6 +20,12 @@
 namespace q12::teste {
 
 inline std::string pastamundo() { return QCoreApplication::applicationDirPath().toStdString(); }
+// Built without the default world (QUADRELA_GAMEDATA off) there is nothing to play.
+inline bool temmundo() { return QFile::exists(QString::fromStdString(pastamundo() + "/teams/.gerado")); }
+#define Q12_EXIGE_MUNDO() \
+    do { \
+        if (!q12::teste::temmundo()) QSKIP("sem o mundo padrão na pasta do jogo"); \
+    } while (0)
 
 // Humans take the first clubs of the Brazilian first division, in order.
 inline ResultadoCriacao criacarreira(int nhumanos, int formato = 4, bool copa = true) {

@@ -29,6 +29,7 @@ class TesteAmistoso : public QObject {
 
 private slots:
     void init() {
+        Q12_EXIGE_MUNDO();
         QVERIFY(teste::criacarreira(2).ok);
         clube_ = carreira().estado.clubeshumanos[0];
     }

@@ -67,6 +67,7 @@ class TesteCarreira : public QObject {
     Q_OBJECT
 private slots:
     void temporadaComDoisHumanos() {
+        Q12_EXIGE_MUNDO();
         novacarreira();
         poepastajogo(teste::pastamundo());
         ui::preparainicio();

@@ -41,7 +41,10 @@ class TesteDiaJogo : public QObject {
     Decisoes* anterior_ = nullptr;
 
 private slots:
-    void initTestCase() { anterior_ = poedecisoes(&decisoes_); }
+    void initTestCase() {
+        Q12_EXIGE_MUNDO();
+        anterior_ = poedecisoes(&decisoes_);
+    }
     void cleanupTestCase() { poedecisoes(anterior_); }
 
     void diaAssistidoAteOFim() {

@@ -51,6 +51,7 @@ class TesteHub : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        Q12_EXIGE_MUNDO();
         QVERIFY(teste::criacarreira(2).ok);
         // A league day: both humans' clubs play.
         QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kLiga; }));

@@ -12,6 +12,7 @@ class TesteResultados : public QObject {
     Q_OBJECT
 private slots:
     void enterChamaPosdia() {
+        Q12_EXIGE_MUNDO();
         QVERIFY(teste::criacarreira(1).ok);
         Carreira& c = carreira();
         QVERIFY(teste::jogaatehumano());
