@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/etapas.h"
+#include "club/contratos.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
@@ -21,7 +22,13 @@ namespace q12 {
 
 namespace {
 
-GanchosCiclo ganchos;
+// Features already built install themselves here; the rest stay unset.
+GanchosCiclo ganchosiniciais() {
+    GanchosCiclo g;
+    g.contratos = verificacontratos;
+    return g;
+}
+GanchosCiclo ganchos = ganchosiniciais();
 GanchoSalvar ganchosalvar = nullptr;
 double fator = 0;
 bool humanojoga = false;

@@ -6,14 +6,17 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QVBoxLayout>
 
+#include "club/contratos.h"
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/tabelas.h"
+#include "ui/dialogo_contrato.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -164,6 +167,18 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     connect(lista_, &ListaElenco::camisaDevolvida, this, [this](int c) { tiraCamisa(c); });
     connect(jogar_, &QPushButton::clicked, this, [this] { jogar(); });
     connect(administrar_, &QPushButton::clicked, this, [this] { administrar(); });
+    // The hub has no squad list of its own, so contracts are offered here.
+    lista_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lista_, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
+        const int p = lista_->jogadorDaLinha(lista_->rowAt(ponto.y()));
+        if (!valido(p)) return;
+        QMenu menu(this);
+        QAction* contrato = menu.addAction("Propor contrato");
+        contrato->setEnabled(J(p).emprestimo != 2);  // his contract date is the loan's
+        if (menu.exec(lista_->viewport()->mapToGlobal(ponto)) != contrato) return;
+        DialogoContrato d(p, this);
+        if (d.exec() == QDialog::Accepted) montaLista();
+    });
 
     // Opens on "4-4-2"; a saved line-up, when kept, takes over.
     formacoes_->blockSignals(true);
@@ -212,7 +227,8 @@ void TelaEscalacao::montaLista() {
             qsutf8(letraposicao(j.posicao)), qs(j.nome), qsutf8(textofuncao(j.posicao, j.funcao)),
             QString::number(j.forca), QString("%1%").arg(j.energia), qsutf8(letralado(j.lado)),
             qsutf8(textodinheiro(unidades(j.passe))), QString::number(j.gols),
-            qsutf8(textocaracts(j.caract1, j.caract2)), QString::number(j.idade), QString::number(j.humor), motivo};
+            qsutf8(textocaracts(j.caract1, j.caract2)), QString::number(j.idade), QString::number(j.humor),
+            motivo.isEmpty() ? qsutf8(textogradecontrato(j, carreira().hoje)) : motivo};
         for (int c = 0; c < vals.size(); ++c) {
             auto* it = new QTableWidgetItem(vals[c]);
             it->setData(Qt::UserRole, static_cast<int>(i));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "career/ciclo.h"
 #include "club/contratos.h"
 #include "club/valores.h"
 #include "comum/fixture.h"
@@ -230,6 +231,10 @@ TEST_F(Contratos, TextosDaGrade) {
     EXPECT_EQ(textodetalhecontrato(J(p), hoje), "Emprestado até 05/03/2012");
     J(p).emprestimo = 0;
     EXPECT_EQ(textodetalhecontrato(J(p), codificadata(2012, 3, 6)), "Jogador com contrato expirado");
+}
+
+TEST_F(Contratos, HubVerificaContratos) {
+    EXPECT_EQ(ganchosciclo().contratos, &verificacontratos);
 }
 
 }  // namespace
