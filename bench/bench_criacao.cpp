@@ -2,6 +2,8 @@
 // every offered country, divisions of 20 and every competition.
 #include <benchmark/benchmark.h>
 
+#include "comum.h"
+
 #include <filesystem>
 
 #include "career/criacao.h"
@@ -14,34 +16,10 @@
 
 namespace {
 
-const std::string& pastamundo() {
-    static std::string p = [] {
-        auto d = std::filesystem::temp_directory_path() / "q12bench-criacao";
-        std::filesystem::remove_all(d);
-        q12::gerarmundo(d.string(), 2012);
-        return d.string();
-    }();
-    return p;
-}
-
-__attribute__((noinline)) bool novacarreiramaior() {
-    q12::novacarreira();
-    q12::semeiafixo(2012);
-    q12::varrecabecalhos();
-    q12::OpcoesNovoJogo o;
-    o.paises = q12::paisesoferecidos();
-    o.formato = 2;
-    o.estadual = true;
-    if (!q12::iniciajogo(o).empty()) return false;
-    q12::preparaescolhatimes();
-    if (!q12::escolhetime(0, q12::carreira().paises[0].divisoes[0][0], "Bench", 29).empty()) return false;
-    return q12::criamundo().ok;
-}
-
 void BM_CriacaoMundoMaior(benchmark::State& st) {
-    q12::poepastajogo(pastamundo());
+    q12::poepastajogo(q12::bench::pastamundopadrao());
     for (auto _ : st) {
-        if (!novacarreiramaior()) {
+        if (!q12::bench::novacarreiramaior(2012)) {
             st.SkipWithError("world creation failed");
             break;
         }

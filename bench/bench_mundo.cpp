@@ -2,6 +2,8 @@
 // player waits for between "Iniciar Jogo" and the first day.
 #include <benchmark/benchmark.h>
 
+#include "comum.h"
+
 #include <filesystem>
 #include <string>
 
@@ -12,15 +14,6 @@
 #include "editor/gerarmundo.h"
 
 namespace {
-
-const std::string& pastamundo() {
-    static std::string p = [] {
-        auto d = std::filesystem::temp_directory_path() / "q12bench-mundo";
-        q12::gerarmundo(d.string(), 2012);
-        return d.string();
-    }();
-    return p;
-}
 
 void carregatudo() {
     q12::novacarreira();
@@ -33,7 +26,7 @@ void carregatudo() {
 }
 
 void BM_VarreduraECarga(benchmark::State& st) {
-    q12::poepastajogo(pastamundo());
+    q12::poepastajogo(q12::bench::pastamundopadrao());
     q12::semeiafixo(7);
     for (auto _ : st) {
         carregatudo();
@@ -45,7 +38,7 @@ void BM_VarreduraECarga(benchmark::State& st) {
 BENCHMARK(BM_VarreduraECarga)->Unit(benchmark::kMillisecond);
 
 void BM_Varredura(benchmark::State& st) {
-    q12::poepastajogo(pastamundo());
+    q12::poepastajogo(q12::bench::pastamundopadrao());
     for (auto _ : st) {
         q12::varrecabecalhos();
         benchmark::DoNotOptimize(q12::varredura().cabecalhos.data());

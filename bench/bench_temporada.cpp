@@ -2,6 +2,8 @@
 // divisions of 20 and every competition, one human, automatic decisions.
 #include <benchmark/benchmark.h>
 
+#include "comum.h"
+
 #include <filesystem>
 
 #include "career/ciclo.h"
@@ -15,30 +17,6 @@
 #include "match/diadejogo.h"
 
 namespace {
-
-const std::string& pastatemporada() {
-    static std::string p = [] {
-        auto d = std::filesystem::temp_directory_path() / "q12bench-temporada";
-        std::filesystem::remove_all(d);
-        q12::gerarmundo(d.string(), 2012);
-        return d.string();
-    }();
-    return p;
-}
-
-bool carreiramaior() {
-    q12::novacarreira();
-    q12::semeiafixo(7);
-    q12::varrecabecalhos();
-    q12::OpcoesNovoJogo o;
-    o.paises = q12::paisesoferecidos();
-    o.formato = 2;
-    o.estadual = true;
-    if (!q12::iniciajogo(o).empty()) return false;
-    q12::preparaescolhatimes();
-    if (!q12::escolhetime(0, q12::carreira().paises[0].divisoes[0][0], "Bench", 29).empty()) return false;
-    return q12::criamundo().ok;
-}
 
 // Returns the matches played.
 long jogatemporada() {
@@ -58,11 +36,11 @@ long jogatemporada() {
 }
 
 void BM_TemporadaMaior(benchmark::State& st) {
-    q12::poepastajogo(pastatemporada());
+    q12::poepastajogo(q12::bench::pastamundopadrao());
     long jogos = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        if (!carreiramaior()) {
+        if (!q12::bench::novacarreiramaior(7)) {
             st.SkipWithError("world creation failed");
             break;
         }
