@@ -59,13 +59,7 @@ int motor(const Args& a) {
         // The runner gives energy back after a match; so do we.
         energias.clear();
         for (const auto& j : c.jogadores) energias.push_back(j.energia);
-        limpadiajogo();
-        diajogo().tipo = kLiga;
-        monta_escalacao(ca);
-        monta_escalacao(cb);
-        prepara_dia(kLiga, false);
-        prepara_partida(1, ca, cb);
-        joga_partida(1);
+        jogapartidaisolada(ca, cb);
         const auto& m = diajogo().jogos[1];
         gols.poe(m.gols[0] + m.gols[1]);
         golsm.poe(m.gols[0]);

@@ -57,6 +57,16 @@ int achaclube(const std::string& nome) {
     return -1;
 }
 
+void jogapartidaisolada(int mandante, int visitante) {
+    limpadiajogo();
+    diajogo().tipo = kLiga;
+    monta_escalacao(mandante);
+    monta_escalacao(visitante);
+    prepara_dia(kLiga, false);
+    prepara_partida(1, mandante, visitante);
+    joga_partida(1);
+}
+
 int minutopasso(int passo) {
     if (passo <= 1) return 1;
     if (passo <= kPassoIntervalo) return static_cast<int>(arredonda(passo / 2.0));
@@ -116,13 +126,7 @@ int partida(const Args& a) {
         std::fprintf(stderr, "Escolha dois clubes diferentes\n");
         return 2;
     }
-    limpadiajogo();
-    diajogo().tipo = kLiga;
-    monta_escalacao(ca);
-    monta_escalacao(cb);
-    prepara_dia(kLiga, false);
-    prepara_partida(1, ca, cb);
-    joga_partida(1);
+    jogapartidaisolada(ca, cb);
 
     const auto& m = diajogo().jogos[1];
     const auto& cls = carreira().clubes;

@@ -9,6 +9,9 @@ namespace q12::cli {
 bool carregamundopartida();
 // Club by short name (case-insensitive) or file name; -1 with a message.
 int achaclube(const std::string& nome);
+// Plays one league match between two clubs outside any calendar: fresh
+// line-ups, no watching; the result is diajogo().jogos[1].
+void jogapartidaisolada(int mandante, int visitante);
 // Minute of a step as the scoreboard shows it, and its half.
 int minutopasso(int passo);
 int tempopasso(int passo);
