@@ -1,6 +1,7 @@
 // Codes of the records and their texts. Texts here are UTF-8 (what the user
 // reads); records hold Windows-1252.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ constexpr int kNumPaises = 203;      // codes 0..202
 constexpr int kPersonalizado = 202;  // the custom championship
 constexpr int kBrasil = 29;
 constexpr int kNumEstados = 27;      // Brazilian states 0..26 (25 is SP, 18 RJ)
+
+// Tactics of clube_ (estilo, marcacao, foco), in code order.
+inline constexpr std::array<std::string_view, 3> kEstilos = {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"};
+inline constexpr std::array<std::string_view, 3> kMarcacoes = {"Leve", "Pesada", "Muito pesada"};
+inline constexpr std::array<std::string_view, 2> kFocos = {"Pelo meio", "Pelas laterais"};
 
 std::string_view textoposicao(int p);        // "Goleiro" .. "Atacante"
 std::string_view letraposicao(int p);        // "G" .. "A"

@@ -76,11 +76,11 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     formacoes_->setMaximumHeight(190);
 
     estilo_ = new QComboBox(this);
-    estilo_->addItems({"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"});
+    estilo_->addItems(qslista(kEstilos));
     marcacao_ = new QComboBox(this);
-    marcacao_->addItems({"Leve", "Pesada", "Muito pesada"});
+    marcacao_->addItems(qslista(kMarcacoes));
     foco_ = new QComboBox(this);
-    foco_->addItems({"Pelo meio", "Pelas laterais"});
+    foco_->addItems(qslista(kFocos));
     capitao_ = new QComboBox(this);
     batedor_ = new QComboBox(this);
     salvar_ = new QCheckBox(" Salvar escalação", this);

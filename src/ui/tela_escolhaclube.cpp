@@ -21,6 +21,16 @@ namespace {
 QString nomedivisao(int d) { return d == 0 ? QString("Divisão regional") : QString("%1ª divisão").arg(d); }
 }  // namespace
 
+bool iniciaeescolhe(QWidget* tela, const OpcoesNovoJogo& o, QWidget* titulo) {
+    const std::string erro = iniciajogo(o);
+    if (!erro.empty()) {
+        QMessageBox::information(tela, "Quadrela 2012", qsutf8(erro));
+        return false;
+    }
+    abreescolhaclube(titulo);
+    return true;
+}
+
 void abreescolhaclube(QWidget* titulo) {
     preparaescolhatimes();
     auto* t = new TelaEscolhaClube(titulo);

@@ -9,10 +9,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "career/novojogo.h"
+
 namespace q12::ui {
 
 // Opens the club choice after the setup (the state groups are drawn first).
 void abreescolhaclube(QWidget* titulo);
+// Starts the career with the setup's choices and opens the club choice; a
+// refusal is shown over `tela` and false returned.
+bool iniciaeescolhe(QWidget* tela, const OpcoesNovoJogo& o, QWidget* titulo);
 
 class TelaEscolhaClube : public QWidget {
     Q_OBJECT

@@ -261,13 +261,7 @@ void TelaNovoJogo::iniciarJogo() {
     o.copaamerica = copaamerica_->isChecked();
     o.nhumanos = humanos_->currentIndex() + 1;
     o.formato = formato_->currentData().toInt();
-    const std::string erro = iniciajogo(o);
-    if (!erro.empty()) {
-        QMessageBox::information(this, "Quadrela 2012", qsutf8(erro));
-        return;
-    }
-    abreescolhaclube(titulo_);
-    close();
+    if (iniciaeescolhe(this, o, titulo_)) close();
 }
 
 }  // namespace q12::ui

@@ -135,13 +135,7 @@ void TelaPersonalizado::continuarJogo() {
     o.copa = copa_->isChecked();
     o.formato = sistema_->currentData().toInt();
     o.nhumanos = 1;
-    const std::string erro = iniciajogo(o);
-    if (!erro.empty()) {
-        QMessageBox::information(this, "Quadrela 2012", qsutf8(erro));
-        return;
-    }
-    abreescolhaclube(titulo_);
-    close();
+    if (iniciaeescolhe(this, o, titulo_)) close();
 }
 
 }  // namespace q12::ui

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/enums.h"
 #include "data/estado.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
@@ -62,11 +63,11 @@ TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(j
     formacaoadv_ = new QLabel(this);
     substituicoes_ = new QLabel(this);
     estilo_ = new QComboBox(this);
-    estilo_->addItems({"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"});
+    estilo_->addItems(qslista(kEstilos));
     marcacao_ = new QComboBox(this);
-    marcacao_->addItems({"Leve", "Pesada", "Muito pesada"});
+    marcacao_->addItems(qslista(kMarcacoes));
     foco_ = new QComboBox(this);
-    foco_->addItems({"Pelo meio", "Pelas laterais"});
+    foco_->addItems(qslista(kFocos));
     estilo_->setCurrentIndex(std::clamp(cl.estilo, 0, 2));
     marcacao_->setCurrentIndex(std::clamp(cl.marcacao, 0, 2));
     foco_->setCurrentIndex(std::clamp(cl.foco, 0, 1));
