@@ -12,6 +12,8 @@
 #include "data/estado.h"
 #include "data/mundo.h"
 #include "editor/gerarmundo.h"
+#include "match/escalacao.h"
+#include "match/partida.h"
 
 namespace {
 
@@ -45,5 +47,21 @@ void BM_Varredura(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_Varredura)->Unit(benchmark::kMillisecond);
+
+// A computer line-up inside the whole loaded world: the squad comes from its
+// club's list, so the cost follows the squad, not the 28 000 players.
+void BM_EscalacaoNoMundoCarregado(benchmark::State& st) {
+    q12::poepastajogo(q12::bench::pastamundopadrao());
+    q12::semeiafixo(7);
+    carregatudo();
+    int clube = 0;
+    for (auto _ : st) {
+        q12::limpadiajogo();
+        benchmark::DoNotOptimize(q12::monta_escalacao(clube));
+        clube = (clube + 1) % q12::carreira().estado.nclubes;
+    }
+    st.counters["jogadores"] = static_cast<double>(q12::carreira().jogadores.size() - 1);
+}
+BENCHMARK(BM_EscalacaoNoMundoCarregado);
 
 }  // namespace

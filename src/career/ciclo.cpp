@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "career/etapas.h"
 #include "club/contratos.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
@@ -12,6 +11,7 @@
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 #include "match/diadejogo.h"
@@ -22,13 +22,6 @@ namespace q12 {
 
 namespace {
 
-// Features already built install themselves here; the rest stay unset.
-GanchosCiclo ganchosiniciais() {
-    GanchosCiclo g;
-    g.contratos = verificacontratos;
-    return g;
-}
-GanchosCiclo ganchos = ganchosiniciais();
 GanchoSalvar ganchosalvar = nullptr;
 double fator = 0;
 bool humanojoga = false;
@@ -44,22 +37,16 @@ bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().c
 
 bool selecoes(int tipo) { return tipo == kCopaMundo || tipo == kCopaAmerica || tipo == kEurocopa; }
 
-// Season-stamped marks in the post-day bytes of the game state, so they
-// survive a save and a load: 0 never, else the season (mod 255) + 1.
-uint8_t marca() { return static_cast<uint8_t>(carreira().estado.temporada % 255 + 1); }
-uint8_t& marcapasse() { return carreira().estado.posdia[1]; }
-uint8_t& marcaselecoes() { return carreira().estado.posdia[2]; }
-
 void todosenergia100() {
     auto& js = carreira().jogadores;
     for (size_t i = 1; i < js.size(); ++i) js[i].energia = 100;
 }
 
 void primeirolote(int clube) {
-    if (ganchos.concluirobras) ganchos.concluirobras(clube);
-    if (!carreira().primeirohub && ganchos.primeirolote) ganchos.primeirolote(clube);
+    concluiobras(clube);
+    if (!carreira().primeirohub) passosprimeirolote(clube);
     conta_disponiveis(clube);
-    if (ganchos.contratos) ganchos.contratos(clube);
+    verificacontratos(clube);
 }
 
 uint64_t armalote() {
@@ -106,7 +93,6 @@ bool temamistosoclube(int clube, tdata data) {
 
 }  // namespace
 
-GanchosCiclo& ganchosciclo() { return ganchos; }
 double fatormercado() { return fator; }
 void poeganchosalvar(GanchoSalvar g) { ganchosalvar = g; }
 
@@ -163,7 +149,7 @@ Turno abrehub() {
     fechahub();
     const int r = random(10);
     fator = r <= 3 ? 0 : r <= 7 ? 0.1 : -0.1;
-    if (ganchos.devolveemprestimos) ganchos.devolveemprestimos();
+    devolveemprestimos();
     c.proximohumano = 1;
     int slot = -1;
     if (!selecoes(e.tipodia))
@@ -195,7 +181,7 @@ bool segundolotehub(uint64_t lote) {
     if (lote == 0 || lote != loteaberto) return false;
     loteaberto = 0;  // once
     Carreira& c = C();
-    if (!c.primeirohub && ganchos.segundolote) ganchos.segundolote(c.estado.clubeatual);
+    if (!c.primeirohub) passossegundolote(c.estado.clubeatual);
     c.primeirohub = false;
     return true;
 }
@@ -259,7 +245,7 @@ std::vector<int> preparadiadejogo() {
     return faltam;
 }
 
-bool passeatualizado() { return marcapasse() == marca(); }
+bool passeatualizado() { return marcadanatemporada(kMarcaPasse); }
 
 PosDia posdia() {
     Carreira& c = C();
@@ -278,30 +264,30 @@ PosDia posdia() {
         n = c.dia(e.diaatual).tipo;
     }
     // 3.
-    if (ganchos.devolveemprestimos) ganchos.devolveemprestimos();
+    devolveemprestimos();
     // 4. Tables and stages of the day just played, on the counters the
     // runner has already moved.
     switch (t) {
         case kLiga: atualizatabelasliga(); break;
         case kEstadual:
             atualizatabelasgrupos(kEstadual);
-            if (ganchos.progressoestadual) ganchos.progressoestadual();
+            progressoestadual();
             break;
         case kInter1:
         case kInter2:
             atualizatabelasgrupos(t);
-            if (ganchos.progressointer) ganchos.progressointer(t);
+            progressointer(t);
             break;
         case kCopaMundo: atualizatabelasgrupos(t); break;
         case kCopaAmerica:
         case kEurocopa:
             atualizatabelasgrupos(t);
-            if (ganchos.progressoselecoes) ganchos.progressoselecoes(t);
+            progressoselecoes(t);
             break;
         default: break;
     }
     // 5.
-    if (n == kMundial && e.etapamundial == 1 && ganchos.escolhemundial && !ganchos.escolhemundial()) {
+    if (n == kMundial && e.etapamundial == 1 && !escolhemundial()) {
         decisoes().mensagem("Erro no jogo, reinstale os times");
         n = kNada;
     }
@@ -310,7 +296,7 @@ PosDia posdia() {
     e.tipodia = n;
     r.tipo = n;
     // 8.
-    if (ganchos.movimentospendentes) ganchos.movimentospendentes();
+    movimentospendentes();
     // 9. The day's line-ups and live matches go.
     for (size_t i = 1; i < c.jogadores.size(); ++i) {
         jogador_& j = c.jogadores[i];
@@ -323,38 +309,33 @@ PosDia posdia() {
     // 10.
     sorteiaarbitros();
     // 11.
-    if (selecoes(n) && marcaselecoes() != marca()) {
-        marcaselecoes() = marca();
-        if (ganchos.iniciaselecoes) ganchos.iniciaselecoes(n);
+    if (selecoes(n) && !marcadanatemporada(kMarcaSelecoes)) {
+        marcatemporada(kMarcaSelecoes);
+        iniciaselecoes(n);
         todosenergia100();
     }
     // 12. Once per season, when the league's second turn begins.
     if (e.rodadaliga == 1 && e.turnoliga == 2 && !passeatualizado()) {
-        marcapasse() = marca();
-        if (ganchos.atualizapasses) {
-            ganchos.atualizapasses();
-        } else {
-            for (size_t i = 1; i < c.jogadores.size(); ++i)
-                if (c.jogadores[i].clube >= 0) c.jogadores[i].passe = din(calcularPasse(static_cast<int>(i)));
-        }
+        marcatemporada(kMarcaPasse);
+        for (size_t i = 1; i < c.jogadores.size(); ++i)
+            if (c.jogadores[i].clube >= 0) c.jogadores[i].passe = din(calcularPasse(static_cast<int>(i)));
     }
     // 13. The season is over.
     if (n == kNada) {
-        if (e.formato == 2 && ganchos.ofertasfimtemporada) ganchos.ofertasfimtemporada();
+        if (e.formato == 2) ofertasfimtemporada();
         r.tela = r.depois = TelaSeguinte::fimtemporada;
         return r;
     }
     // 14.
     bool finalestadual = false;
     if (t == kLiga) {
-        if (ganchos.ofertasmeiotemporada) ganchos.ofertasmeiotemporada();
-        if (ganchos.trocatecnicos) ganchos.trocatecnicos();
+        ofertasmeiotemporada();
+        trocatecnicos();
         humanojoga = humanojoganodia(n);
-        const int b = transferenciasdodia(diajogado);
-        if (ganchos.transferencias) ganchos.transferencias(b);
+        transferencias(transferenciasdodia(diajogado));
     } else if (t == kEstadual) {
         for (auto& s : c.estaduais) s.jogouhoje = 0;
-        if (ganchos.trocatecnicos) ganchos.trocatecnicos();
+        trocatecnicos();
         humanojoga = humanojoganodia(n);
         finalestadual = e.etapaestadual == 8;
         humanojoga = humanojoganodia(n);

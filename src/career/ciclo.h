@@ -66,8 +66,9 @@ bool escalartime();
 // diasemsalvar; the counter is reset by salvou() only.
 bool devesalvar();
 
-// Saving is a later feature; it installs its function here. It asks for a
-// name when the career has none and returns whether the save succeeded.
+// Saving asks for a name when the career has none, so it reaches the user:
+// the program installs it here (the core calls out, like decisoes()). It
+// returns whether the save succeeded.
 using GanchoSalvar = bool (*)();
 void poeganchosalvar(GanchoSalvar g);
 // Saves through the hook; diasemsalvar <- 0 only when it succeeded.
@@ -144,28 +145,6 @@ std::string confirmaamistoso(int clube, int adversario, tdata data, bool emcasa)
 // The whole exchange through decisoes(): question, then the message.
 // True when the friendly was arranged.
 bool marcaramistoso(int clube, int adversario, tdata data, bool emcasa);
-
-// --- Hooks of features built elsewhere, in their place in the order --------
-
-struct GanchosCiclo {
-    void (*devolveemprestimos)() = nullptr;           // loans ending by today
-    void (*concluirobras)(int clube) = nullptr;       // stadium works
-    void (*primeirolote)(int clube) = nullptr;        // sales, moods, morale, call-up notice
-    void (*contratos)(int clube) = nullptr;           // contract checks
-    void (*segundolote)(int clube) = nullptr;         // offers, loans, deaths, call-ups
-    void (*progressoestadual)() = nullptr;            // t = 3
-    void (*progressointer)(int tipo) = nullptr;       // t = 4, 6
-    void (*progressoselecoes)(int tipo) = nullptr;    // t = 8, 9
-    bool (*escolhemundial)() = nullptr;               // the club world cup's clubs; false fails
-    void (*movimentospendentes)() = nullptr;          // moves to national teams
-    void (*iniciaselecoes)(int tipo) = nullptr;       // national-team tournament start
-    void (*atualizapasses)() = nullptr;               // mid-season player values
-    void (*ofertasfimtemporada)() = nullptr;          // job offers at season end
-    void (*ofertasmeiotemporada)() = nullptr;         // mid-season offers to humans
-    void (*trocatecnicos)() = nullptr;                // computer managers' changes
-    void (*transferencias)(int quantas) = nullptr;    // computer-to-computer transfers
-};
-GanchosCiclo& ganchosciclo();
 // The auction price factor drawn when the hub opens (0, 0.1 or -0.1).
 double fatormercado();
 

@@ -1,6 +1,5 @@
 #include "career/criacao.h"
 
-#include "career/etapas.h"
 #include "competitions/calendario.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
@@ -8,6 +7,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/mundo.h"
+#include "data/pendentes.h"
 
 namespace q12 {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "career/etapas.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
 #include "data/texto.h"
 
 namespace q12 {

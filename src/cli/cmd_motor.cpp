@@ -7,6 +7,7 @@
 #include "cli/cmd_partida.h"
 #include "cli/comandos.h"
 #include "data/aleatorio.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/escalacao.h"
@@ -56,9 +57,11 @@ int motor(const Args& a) {
         int cb;
         do cb = clubes[static_cast<size_t>(random(static_cast<int>(clubes.size())))];
         while (cb == ca);
-        // The runner gives energy back after a match; so do we.
+        // The runner gives energy back after a match; so do we, to the only
+        // players a match touches.
         energias.clear();
-        for (const auto& j : c.jogadores) energias.push_back(j.energia);
+        for (int cl : {ca, cb})
+            for (const int32_t p : elenco(cl)) energias.push_back(c.jogadores[static_cast<size_t>(p)].energia);
         jogapartidaisolada(ca, cb);
         const auto& m = diajogo().jogos[1];
         gols.poe(m.gols[0] + m.gols[1]);
@@ -74,11 +77,14 @@ int motor(const Args& a) {
         if (m.gols[0] > m.gols[1]) ++vm;
         else if (m.gols[0] == m.gols[1]) ++em;
         else ++vv;
-        for (size_t k = 0; k < c.jogadores.size(); ++k) {
-            c.jogadores[k].energia = energias[k];
-            c.jogadores[k].emcampo = 0;
-            c.jogadores[k].escaladodia = 0;
-        }
+        size_t k = 0;
+        for (int cl : {ca, cb})
+            for (const int32_t p : elenco(cl)) {
+                jogador_& j = c.jogadores[static_cast<size_t>(p)];
+                j.energia = energias[k++];
+                j.emcampo = 0;
+                j.escaladodia = 0;
+            }
     }
     const double t = static_cast<double>(n);
     std::printf("Partidas: %lld\n", n);

@@ -7,8 +7,10 @@
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/datas.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
 
 namespace q12 {
 
@@ -112,9 +114,9 @@ void verificacontratos(int clube) {
     const tdata hoje = c.hoje;
     const bool renova = c.estado.opcontrato != 0;
     const int o = c.estado.opemails;
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        jogador_& j = c.jogadores[i];
-        if (j.clube != clube || j.fimcontrato <= 0) continue;
+    for (const int32_t i : elenco(clube)) {
+        jogador_& j = c.jogadores[static_cast<size_t>(i)];
+        if (j.fimcontrato <= 0) continue;
         if (renova && contratoexpirado(j, hoje)) {
             j.fimcontrato = fimcontratorenovacao(hoje);
             j.avisocontrato = 0;
@@ -147,9 +149,5 @@ std::string textodetalhecontrato(const jogador_& j, tdata hoje) {
     if (contratoexpirado(j, hoje)) return "Jogador com contrato expirado";
     return "Contrato até " + textodata(j.fimcontrato);
 }
-
-void avisotressemanas(int) {}
-void avisoexpirado(int) {}
-void avisosatisfeito(int) {}
 
 }  // namespace q12

@@ -64,9 +64,4 @@ std::string textogradecontrato(const jogador_& j, tdata hoje);
 // The detail panel: "Contrato até ", "Emprestado até " or expired.
 std::string textodetalhecontrato(const jogador_& j, tdata hoje);
 
-// Inbox notices; the inbox is a later feature and fills these in.
-void avisotressemanas(int jogador);
-void avisoexpirado(int jogador);
-void avisosatisfeito(int jogador);
-
 }  // namespace q12

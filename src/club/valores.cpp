@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/aleatorio.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 
@@ -87,9 +88,8 @@ void recalculafolha(int clube) {
     Carreira& c = carreira();
     if (clube < 0 || clube >= static_cast<int>(c.financas.size())) return;
     int64_t soma = 0;
-    for (size_t j = 1; j < c.jogadores.size(); ++j)
-        if (c.jogadores[j].clube == clube)
-            soma += arredonda(static_cast<double>(c.jogadores[j].salario) / kEscalaDinheiro);
+    for (const int32_t j : elenco(clube))
+        soma += arredonda(static_cast<double>(c.jogadores[static_cast<size_t>(j)].salario) / kEscalaDinheiro);
     c.financas[static_cast<size_t>(clube)].salariosemanal = static_cast<int32_t>(std::clamp<int64_t>(soma, INT32_MIN, INT32_MAX));
 }
 

@@ -8,6 +8,7 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
 
 namespace q12 {
 
@@ -16,26 +17,9 @@ namespace {
 constexpr int kLinhasDivisao = 4;
 constexpr int kVagasMax = 20;
 
-LeEtapa& leitoretapaselecoes() {
-    static LeEtapa f = nullptr;
-    return f;
-}
-
 bool clubevalido(int clube) { return clube >= 0 && clube < static_cast<int>(carreira().clubes.size()); }
 
 clube_* clubeptr(int clube) { return clubevalido(clube) ? &carreira().clubes[static_cast<size_t>(clube)] : nullptr; }
-
-// Season whose league-end consequences were applied, kept beside the flag so
-// a repeated table update on the last day never pays twice (posdia[2..3]).
-uint16_t temporadapremiada() {
-    uint16_t v;
-    std::memcpy(&v, &carreira().estado.posdia[2], sizeof v);
-    return v;
-}
-void poetemporadapremiada(int temporada) {
-    const uint16_t v = static_cast<uint16_t>(std::clamp(temporada, 0, 0xFFFF));
-    std::memcpy(&carreira().estado.posdia[2], &v, sizeof v);
-}
 
 // Insertion sort: stable, allocation-free, and tables hold at most a few
 // dozen rows.
@@ -51,23 +35,6 @@ void ordenaestavel(timesort_* t, int n) {
     }
 }
 
-// Named steps of features built elsewhere.
-void registratitulosliga(int clube, int pais, int colocacao, int divisao) {
-    if (auto f = ganchosliga().titulo) f(kLiga, clube, pais, colocacao, divisao);
-}
-void registracampanhaliga(int clube, int lugar, int divisao) {
-    if (auto f = ganchosliga().campanha) f(clube, lugar, kLiga, divisao);
-}
-void pontostemporadatecnico(int tecnico, int pontos) {
-    if (auto f = ganchosliga().pontostecnico) f(tecnico, pontos);
-}
-void premiaartilheirodivisao(int indicepais, int divisao) {
-    if (auto f = ganchosliga().artilheiro) f(indicepais, divisao);
-}
-void datecnicoaonovato(int clube) {
-    if (auto f = ganchosliga().tecnicoparanovato) f(clube);
-}
-
 void contatitulotecnico(int clube, int divisao) {
     const clube_* c = clubeptr(clube);
     if (!c) return;
@@ -78,7 +45,7 @@ void contatitulotecnico(int clube, int divisao) {
         ++t.nacional;
     else if (divisao >= 2 && divisao <= 4)
         ++t.titulosdivisao[divisao - 2];
-    if (divisao == 1) pontostemporadatecnico(c->tecnico, 25);
+    if (divisao == 1) pontostecnico(c->tecnico, 25);
 }
 
 // Everything the last league day gives one division, from its final order.
@@ -86,16 +53,16 @@ void encerradivisao(int indicepais, int divisao, const timesort_* t, int n) {
     const int pais = carreira().paises[static_cast<size_t>(indicepais)].pais;
     static constexpr std::array<int, 10> kRanking = {12, 10, 8, 7, 6, 5, 4, 3, 2, 1};
     for (int lugar = 1; lugar <= 2 && lugar <= n; ++lugar)
-        if (t[lugar - 1].clube >= 0) registratitulosliga(t[lugar - 1].clube, pais, lugar, divisao);
+        if (t[lugar - 1].clube >= 0) registratitulo(kLiga, t[lugar - 1].clube, pais, lugar, divisao);
     if (n >= 1 && t[0].clube >= 0) contatitulotecnico(t[0].clube, divisao);
     for (int p = 0; p < n; ++p)
-        if (t[p].clube >= 0) registracampanhaliga(t[p].clube, p + 1, divisao);
+        if (t[p].clube >= 0) registracampanha(t[p].clube, p + 1, kLiga, divisao);
     for (int lugar = 1; lugar <= 2 && lugar <= n; ++lugar)
         if (t[lugar - 1].clube >= 0) pagapremioliga(t[lugar - 1].clube, premioliga(divisao, lugar));
     if (divisao == 1)
         for (int p = 0; p < n && p < static_cast<int>(kRanking.size()); ++p)
             if (clube_* c = clubeptr(t[p].clube)) c->pontosranking[kLiga - 1] += kRanking[static_cast<size_t>(p)];
-    premiaartilheirodivisao(indicepais, divisao);
+    premiaartilheiro(indicepais, divisao);
 }
 
 // Where a club was drawn in its group, for the order of clubs level on
@@ -129,17 +96,6 @@ int grupodoclube(int tipo, const clube_& cl) {
 }  // namespace
 
 // --- Results ---------------------------------------------------------------
-
-int etapaselecoes() {
-    LeEtapa f = leitoretapaselecoes();
-    return f ? f() : 1;
-}
-void poeetapaselecoes(LeEtapa f) { leitoretapaselecoes() = f; }
-
-GanchosLiga& ganchosliga() {
-    static GanchosLiga g;
-    return g;
-}
 
 uint8_t& ligaencerrada() { return carreira().estado.posdia[0]; }
 
@@ -264,7 +220,8 @@ void pagapremioliga(int clube, int valor) {
 void atualizatabelasliga() {
     Carreira& c = carreira();
     const int n = vagasdivisao();
-    const bool encerrar = ligaencerrada() != 0 && temporadapremiada() != c.estado.temporada;
+    // The prizes' own season mark: a repeated update on the last day never pays twice.
+    const bool encerrar = ligaencerrada() != 0 && !marcadanatemporada(kMarcaPremiosLiga);
     std::array<timesort_, kVagasMax> t;
     for (size_t ip = 0; ip < c.paises.size(); ++ip) {
         pais_& p = c.paises[ip];
@@ -282,7 +239,7 @@ void atualizatabelasliga() {
             if (encerrar) encerradivisao(static_cast<int>(ip), d, t.data(), nl);
         }
     }
-    if (encerrar) poetemporadapremiada(c.estado.temporada);
+    if (encerrar) marcatemporada(kMarcaPremiosLiga);
 }
 
 // --- Group tables ----------------------------------------------------------
@@ -419,7 +376,7 @@ void sobedesce(int indicepais) {
         clube_* cl = clubeptr(nv);
         if (!cl) continue;
         std::copy(std::begin(c.precosdivisao[nd]), std::end(c.precosdivisao[nd]), std::begin(cl->precos));
-        if (cl->tecnico < 0) datecnicoaonovato(nv);
+        if (cl->tecnico < 0) tecnicoparanovato(nv);
     }
 
     // Brasil's fourth division is formed again from the next state championships.

@@ -66,7 +66,8 @@ void pagapremioliga(int clube, int valor);
 int premioliga(int divisao, int lugar);
 
 // Set by the day cycle when the last league round has been played, cleared
-// at the new season. Saved: byte 5256 of estado_ (posdia[0]).
+// at the new season. Saved: byte 5256 of estado_ (posdia[0]); the prizes
+// paid keep their own season mark (kMarcaPremiosLiga).
 uint8_t& ligaencerrada();
 
 // --- Group tables ----------------------------------------------------------
@@ -85,29 +86,5 @@ void atualizatabelasgrupos(int tipo);
 // Promotion and relegation of one played country (index into paises), with
 // the two newcomers from outside the league entering its last division.
 void sobedesce(int indicepais);
-
-// --- Seams for features built elsewhere ------------------------------------
-
-// Stage of the current national-team tournament; 1 (group phase) until the
-// tournaments feature installs its reader.
-using LeEtapa = int (*)();
-int etapaselecoes();
-void poeetapaselecoes(LeEtapa f);
-
-// Steps of other features that the league end and promotion reach. Each
-// feature installs its function; unset ones do nothing.
-struct GanchosLiga {
-    // Title record of a club and its manager (history).
-    void (*titulo)(int tipo, int clube, int pais, int colocacao, int divisao) = nullptr;
-    // Campaign record: final place in a division (history).
-    void (*campanha)(int clube, int etapa, int tipo, int complemento) = nullptr;
-    // Points in a manager's season record (manager career).
-    void (*pontostecnico)(int tecnico, int pontos) = nullptr;
-    // Top-scorer award of one division (season end).
-    void (*artilheiro)(int indicepais, int divisao) = nullptr;
-    // A newcomer without a manager gets one from the unemployed pool (manager career).
-    void (*tecnicoparanovato)(int clube) = nullptr;
-};
-GanchosLiga& ganchosliga();
 
 }  // namespace q12

@@ -15,6 +15,4 @@ int baseforcaselecao(int nivel, int temporada) {
     return tarde ? kDepois[nivel - 11] : kInicio[nivel - 11];
 }
 
-void zeracontadoresselecoes() {}
-
 }  // namespace q12

@@ -5,8 +5,5 @@ namespace q12 {
 
 // Base strength B of a national-team player by team level and season.
 int baseforcaselecao(int nivel, int temporada);
-// Clears the national-team tournament counters when the teams are loaded;
-// the tournaments feature owns them.
-void zeracontadoresselecoes();
 
 }  // namespace q12

@@ -3,31 +3,18 @@
 #include <filesystem>
 #include <limits>
 
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 
 namespace q12 {
 
 namespace {
-AtualizaDisponiveis g_atualiza = nullptr;
-AtualizaDisponiveisTodos g_atualizatodos = nullptr;
-
 bool existe(const std::string& caminho) {
     std::error_code ec;
     return std::filesystem::is_regular_file(caminho, ec);
 }
 }  // namespace
-
-void poeatualizadisponiveis(AtualizaDisponiveis f) { g_atualiza = f; }
-void poeatualizadisponiveistodos(AtualizaDisponiveisTodos f) { g_atualizatodos = f; }
-void atualizadisponiveis(int clube) {
-    if (g_atualiza) g_atualiza(clube);
-}
-void atualizadisponiveistodos(int n) {
-    if (g_atualizatodos) g_atualizatodos(n);
-    else if (g_atualiza)
-        for (int i = 0; i < n; ++i) g_atualiza(i);
-}
 
 std::string textodinheiro(int64_t valor64) {
     constexpr int64_t lo = std::numeric_limits<int32_t>::min();
@@ -117,13 +104,11 @@ void contaposicoes(int clube) {
     clube_& cl = c.clubes[static_cast<size_t>(clube)];
     cl.njogadores = 0;
     for (auto& n : cl.nposicao) n = 0;
-    for (size_t j = 1; j < c.jogadores.size(); ++j) {
-        const jogador_& p = c.jogadores[j];
-        if (p.clube != clube) continue;
+    for (const int32_t j : elenco(clube)) {
+        const jogador_& p = c.jogadores[static_cast<size_t>(j)];
         ++cl.njogadores;
         if (p.posicao >= 0 && p.posicao < kNumPosicoes) ++cl.nposicao[p.posicao];
     }
-    if (g_atualiza) g_atualiza(clube);
 }
 
 void contaposicoestodos(int n) {
@@ -141,7 +126,6 @@ void contaposicoestodos(int n) {
         ++cl.njogadores;
         if (p.posicao >= 0 && p.posicao < kNumPosicoes) ++cl.nposicao[p.posicao];
     }
-    atualizadisponiveistodos(n);
 }
 
 int derivafuncao(const jogador_& j) {
@@ -180,28 +164,27 @@ int derivafuncao(int jogador) {
     return derivafuncao(js[static_cast<size_t>(jogador)]);
 }
 
-void escolhecapitaobatedor(int clube) { escolhecapitaobatedor(clube, 1, carreira().jogadores.size()); }
-
-void escolhecapitaobatedor(int clube, size_t de, size_t ate) {
+namespace {
+// The choice over the club's players, which `lista` visits in index order.
+template <class Lista>
+void escolhe(int clube, Lista lista) {
     Carreira& c = carreira();
     if (clube < 0 || clube >= static_cast<int>(c.clubes.size())) return;
     clube_& cl = c.clubes[static_cast<size_t>(clube)];
     int primeiro = -1, primeirotitular = -1;
     int achou[5] = {-1, -1, -1, -1, -1};
-    ate = std::min(ate, c.jogadores.size());
-    for (size_t j = std::max<size_t>(de, 1); j < ate; ++j) {
+    lista([&](size_t j) {
         const jogador_& p = c.jogadores[j];
-        if (p.clube != clube) continue;
         const int idx = static_cast<int>(j);
         if (primeiro < 0) primeiro = idx;
-        if (p.titular != 1) continue;
+        if (p.titular != 1) return;
         if (primeirotitular < 0) primeirotitular = idx;
         if (achou[0] < 0 && p.nome == kGoleiroBatedor) achou[0] = idx;
         if (achou[1] < 0 && p.caract1 == kFin) achou[1] = idx;
         if (achou[2] < 0 && p.caract1 == kArm) achou[2] = idx;
         if (achou[3] < 0 && p.caract1 == kPas) achou[3] = idx;
         if (achou[4] < 0) achou[4] = idx;
-    }
+    });
     // A club without players must not point at player 0, which is no one.
     cl.capitao = primeirotitular >= 0 ? primeirotitular : primeiro;
     if (primeiro < 0) {
@@ -213,6 +196,22 @@ void escolhecapitaobatedor(int clube, size_t de, size_t ate) {
             cl.batedor = t;
             break;
         }
+}
+
+}  // namespace
+
+void escolhecapitaobatedor(int clube) {
+    escolhe(clube, [&](auto visita) {
+        for (const int32_t j : elenco(clube)) visita(static_cast<size_t>(j));
+    });
+}
+
+void escolhecapitaobatedor(int clube, size_t de, size_t ate) {
+    const auto& js = carreira().jogadores;
+    escolhe(clube, [&](auto visita) {
+        for (size_t j = std::max<size_t>(de, 1); j < std::min(ate, js.size()); ++j)
+            if (js[j].clube == clube) visita(j);
+    });
 }
 
 }  // namespace q12

@@ -20,7 +20,7 @@ std::string caminhoescudo(int clube);
 std::string caminhocamisa(int clube, int uniforme);
 int indicepais(int codigo);
 int contaclubespais(int codigo);
-// Recounts njogadores and nposicao, then refreshes the available-player count.
+// Recounts njogadores and nposicao.
 void contaposicoes(int clube);
 // The same for clubs [0, n) in one pass over the players.
 void contaposicoestodos(int n);
@@ -30,17 +30,6 @@ int derivafuncao(const jogador_& j);
 void escolhecapitaobatedor(int clube);
 // The same when the club's players are known to lie in jogadores[de, ate).
 void escolhecapitaobatedor(int clube, size_t de, size_t ate);
-
-// The line-up code refreshes a club's available-player count; it installs
-// itself here so the world tables need not know the match code.
-using AtualizaDisponiveis = void (*)(int clube);
-void poeatualizadisponiveis(AtualizaDisponiveis f);
-// Refreshes one club's available-player count through the installed hook.
-void atualizadisponiveis(int clube);
-// Clubs [0, n) at once, so a whole world costs one pass.
-void atualizadisponiveistodos(int n);
-using AtualizaDisponiveisTodos = void (*)(int n);
-void poeatualizadisponiveistodos(AtualizaDisponiveisTodos f);
 
 // A goalkeeper famous for his free kicks: the first test of the taker choice.
 inline constexpr const char* kGoleiroBatedor = "Valdir Cobrador";

@@ -6,7 +6,7 @@ namespace q12 {
 
 namespace {
 std::unique_ptr<Carreira>& instancia() {
-    static std::unique_ptr<Carreira> c = std::make_unique<Carreira>();
+    static std::unique_ptr<Carreira> c;
     return c;
 }
 std::string& pasta() {
@@ -15,8 +15,25 @@ std::string& pasta() {
 }
 }  // namespace
 
-Carreira& carreira() { return *instancia(); }
-void novacarreira() { instancia() = std::make_unique<Carreira>(); }
+namespace detalhe {
+Carreira* carreiraatual = nullptr;
+Carreira& criacarreira() {
+    novacarreira();
+    return *carreiraatual;
+}
+}  // namespace detalhe
+
+void novacarreira() {
+    instancia() = std::make_unique<Carreira>();
+    detalhe::carreiraatual = instancia().get();
+}
+
+namespace {
+uint8_t marcaatual() { return static_cast<uint8_t>(carreira().estado.temporada % 255 + 1); }
+}  // namespace
+
+bool marcadanatemporada(int byte) { return carreira().estado.posdia[byte] == marcaatual(); }
+void marcatemporada(int byte) { carreira().estado.posdia[byte] = marcaatual(); }
 
 const std::array<std::array<const char*, 4>, 14>& cidadessede() {
     static const std::array<std::array<const char*, 4>, 14> t = {{

@@ -90,7 +90,13 @@ struct estado_ {
     str_<25> nometecnico;          // 5201
     str_<25> nomeclube;            // 5227
     uint8_t r5253[3];              // 5253
-    uint8_t posdia[8];             // 5256: post-day and season-end bookkeeping
+    uint8_t posdia[8];             // 5256: post-day and season-end bookkeeping, one meaning per byte:
+                                   //   5256 league over (ligaencerrada)
+                                   //   5257 season mark: mid-season player values updated
+                                   //   5258 season mark: national-team tournament started
+                                   //   5259 season mark: league-end prizes paid
+                                   //   5260..5263 reserved
+                                   // A season mark is 0 (never) or temporada % 255 + 1.
     uint8_t selecoes5264[4];       // 5264: national-team bookkeeping
     uint8_t diajogo[80];           // 5268: match-day and hub bookkeeping
     uint8_t seried;                // 5348
@@ -149,6 +155,22 @@ static_assert(offsetof(estado_, posdia) == 5256);
 static_assert(offsetof(estado_, selecoes5264) == 5264);
 static_assert(offsetof(estado_, diajogo) == 5268);
 static_assert(offsetof(estado_, seried) == 5348);
+
+// 120 bytes, saved with the career: a human club's line-up as last confirmed.
+struct escalacaosalva_ {
+    int32_t clube;
+    int32_t codigos[11];         // shirt 1 is the goalkeeper's
+    int32_t atletas[18];         // shirts 1..11 starters, 12..18 bench; 0 empty
+};
+static_assert(sizeof(escalacaosalva_) == 120);
+
+// Season marks in estado_::posdia.
+inline constexpr int kMarcaPasse = 1;
+inline constexpr int kMarcaSelecoes = 2;
+inline constexpr int kMarcaPremiosLiga = 3;
+// Whether mark `byte` of posdia holds the current season; marcatemporada sets it.
+bool marcadanatemporada(int byte);
+void marcatemporada(int byte);
 
 // A human slot chosen at new-game time, before the world exists.
 struct humanonovo_ {
@@ -224,15 +246,27 @@ struct Carreira {
     std::vector<contagem_> presencas;
     std::vector<estatistica_> estatisticas;
     std::vector<amistoso_> amistosos;
+    std::vector<escalacaosalva_> escalacoessalvas;  // option "opescalacao"
+
+    // Per club, its players in index order (data/elencos.h keeps them).
+    std::vector<std::vector<int32_t>> elencos;
+    size_t elencosjogadores = 0;  // players the lists were built for
 
     // Values kept only while the program runs.
     int32_t proximohumano = 0;
     int32_t diasemsalvar = 0;
     bool primeirohub = false;
     tdata hoje = 0;  // current calendar date; the calendar sets it
+    int32_t paisexibicao = -1;  // country index of the club a human last left; -1 none
 };
 
-Carreira& carreira();
+// The engine asks for the career millions of times a second: the accessor
+// is inline, and the first call creates it.
+namespace detalhe {
+extern Carreira* carreiraatual;  // constant-initialised to nullptr
+Carreira& criacarreira();
+}  // namespace detalhe
+inline Carreira& carreira() { return detalhe::carreiraatual ? *detalhe::carreiraatual : detalhe::criacarreira(); }
 // Replaces the career with an empty one (program start, tests).
 void novacarreira();
 

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "career/extras.h"
-#include "club/mercado.h"
 #include "club/valores.h"
-#include "competitions/estaduais.h"
 #include "competitions/selecoes.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/datas.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
+#include "match/escalacao.h"
 
 namespace q12 {
 
@@ -192,6 +193,7 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
         }
         faixas[static_cast<size_t>(j)].second = c.jogadores.size();
     }
+    indexaelencos();
 
     // 7. Strength, value, wage; captain and set-piece taker.
     for (int j = 0; j < ntotal; ++j) {
@@ -224,6 +226,7 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
     c.financas.assign(static_cast<size_t>(ntotal), financas_{});
     recalculafolhas(ntotal);
     contaposicoestodos(ntotal);
+    conta_disponiveis_todos(ntotal);
 
     // 12. Transfer list.
     listaexcedentes();
@@ -317,7 +320,10 @@ void carregaselecoes() {
         for (size_t j = primeirojogador; j < c.jogadores.size(); ++j) ++cl.nposicao[c.jogadores[j].posicao];
         novasselecoes.push_back(indclube);
     }
-    if (!novasselecoes.empty()) atualizadisponiveistodos(static_cast<int>(c.clubes.size()));
+    if (!novasselecoes.empty()) {
+        indexaelencos();
+        conta_disponiveis_todos(static_cast<int>(c.clubes.size()));
+    }
 }
 
 void selecionapaises(const std::vector<int>& paises, int formato) {

@@ -7,9 +7,12 @@
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/registro.h"
+#include "club/ciclovida.h"
 #include "data/aleatorio.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 #include "match/escalacao.h"
@@ -23,12 +26,6 @@ namespace {
 EstadoDia estado;
 ObservadorDia nulo;
 ObservadorDia* observador = nullptr;
-GanchosDia ganchos;
-
-// Players grouped by club, index order inside each club; built when the day
-// opens so the end of a match finds its players without a scan.
-std::vector<int32_t> inicioclube;   // per club, start in jogadoresporclube (size clubes + 1)
-std::vector<int32_t> jogadoresporclube;
 
 ObservadorDia& obs() { return observador ? *observador : nulo; }
 jogodia_& M(int i) { return diajogo().jogos[static_cast<size_t>(i)]; }
@@ -102,7 +99,7 @@ bool grupoassistido(int tipo, int g) {
         if (q.humano || q.verjogos) return false;
     // Nobody asked: the display country is shown.
     const bool primeiracopa = tipo == kCopa && c.estado.etapacopa == 1;
-    int exibe = estado.paisexibicao >= 0 && estado.paisexibicao < np ? estado.paisexibicao : 0;
+    int exibe = c.paisexibicao >= 0 && c.paisexibicao < np ? c.paisexibicao : 0;
     if (primeiracopa && !temprimeirarodadacopa(exibe)) {
         exibe = -1;
         for (int i = 0; i < np && exibe < 0; ++i)
@@ -111,46 +108,19 @@ bool grupoassistido(int tipo, int g) {
     return g == exibe;
 }
 
-void montajogadoresporclube() {
-    const Carreira& c = carreira();
-    const size_t nc = c.clubes.size();
-    inicioclube.assign(nc + 2, 0);
-    for (size_t p = 1; p < c.jogadores.size(); ++p) {
-        const int cl = c.jogadores[p].clube;
-        if (cl >= 0 && static_cast<size_t>(cl) < nc) inicioclube[static_cast<size_t>(cl) + 1]++;
-    }
-    for (size_t i = 1; i < inicioclube.size(); ++i) inicioclube[i] += inicioclube[i - 1];
-    jogadoresporclube.assign(static_cast<size_t>(inicioclube[nc]), 0);
-    std::vector<int32_t> pos(inicioclube.begin(), inicioclube.end() - 1);
-    for (size_t p = 1; p < c.jogadores.size(); ++p) {
-        const int cl = c.jogadores[p].clube;
-        if (cl >= 0 && static_cast<size_t>(cl) < nc)
-            jogadoresporclube[static_cast<size_t>(pos[static_cast<size_t>(cl)]++)] = static_cast<int32_t>(p);
-    }
-}
-
 void recupera(int jogador) {
-    if (ganchos.recuperarenergia) ganchos.recuperarenergia(jogador);
+    recuperarEnergia(jogador);
     carreira().jogadores[static_cast<size_t>(jogador)].escaladodia = 0;
 }
 
 // Both clubs' players in player-index order.
 void recuperaclubes(int a, int b) {
-    const size_t nc = carreira().clubes.size();
-    if (inicioclube.size() != nc + 2) return;
-    auto faixa = [&](int cl, size_t& i, size_t& f) {
-        i = f = 0;
-        if (cl < 0 || static_cast<size_t>(cl) >= nc) return;
-        i = static_cast<size_t>(inicioclube[static_cast<size_t>(cl)]);
-        f = static_cast<size_t>(inicioclube[static_cast<size_t>(cl) + 1]);
-    };
-    size_t ia, fa, ib, fb;
-    faixa(a, ia, fa);
-    faixa(b, ib, fb);
-    if (a == b) ib = fb;
-    while (ia < fa || ib < fb) {
-        if (ib >= fb || (ia < fa && jogadoresporclube[ia] < jogadoresporclube[ib])) recupera(jogadoresporclube[ia++]);
-        else recupera(jogadoresporclube[ib++]);
+    const auto ea = elenco(a);
+    const auto eb = a == b ? std::span<const int32_t>{} : elenco(b);
+    size_t ia = 0, ib = 0;
+    while (ia < ea.size() || ib < eb.size()) {
+        if (ib >= eb.size() || (ia < ea.size() && ea[ia] < eb[ib])) recupera(ea[ia++]);
+        else recupera(eb[ib++]);
     }
 }
 
@@ -225,7 +195,7 @@ void avancacontadores(int tipo) {
             break;
         }
         case kCopa:
-            if (e.jogocopa == 2 && ganchos.avancamatamata) ganchos.avancamatamata(kCopa);
+            if (e.jogocopa == 2) avancamatamata(kCopa);
             if (e.jogocopa == 1) {
                 e.jogocopa = 2;
             } else {
@@ -258,7 +228,7 @@ void avancacontadores(int tipo) {
                     etapa += 1;
                 }
             } else {
-                if (jogo == 2 && ganchos.avancamatamata) ganchos.avancamatamata(tipo);
+                if (jogo == 2) avancamatamata(tipo);
                 if (jogo == 1) {
                     jogo = 2;
                 } else {
@@ -272,11 +242,11 @@ void avancacontadores(int tipo) {
         case kCopaMundo:
         case kCopaAmerica:
         case kEurocopa:
-            if (ganchos.etapaselecoes) ganchos.etapaselecoes(tipo);
+            avancaetapaselecoes(tipo);
             break;
         default: break;
     }
-    if ((tipo == kLiga || tipo == kEstadual) && ganchos.desenvolvimento) ganchos.desenvolvimento();
+    if (tipo == kLiga || tipo == kEstadual) desenvolvimento();
 }
 
 // Visits group g: true when it is now on the clock.
@@ -329,7 +299,6 @@ void nomejogador(char*& p, char* fim, int jogador) {
 }  // namespace
 
 EstadoDia& estadodia() { return estado; }
-GanchosDia& ganchosdia() { return ganchos; }
 void poeobservador(ObservadorDia* o) { observador = o; }
 
 int minutodopasso(int n) {
@@ -410,16 +379,13 @@ ApresentacaoLance apresentalance(const lance_& l) {
 
 void abre_dia(ObservadorDia* o) {
     observador = o;
-    const int paisexibicao = estado.paisexibicao;
     estado = EstadoDia{};
-    estado.paisexibicao = paisexibicao;
     Carreira& c = carreira();
     const int tipo = c.estado.tipodia;
     estado.tipo = tipo;
     estado.intervalo = kIntervaloAbertura;
     prepara_dia(tipo, false);
-    instalaestatisticas();
-    montajogadoresporclube();
+    diajogo().estatisticas = true;
     if (tipo == kLiga || tipo == kCopa) {
         estado.proximogrupo = 0;
         estado.ultimogrupo = static_cast<int>(c.paises.size()) - 1;
@@ -512,8 +478,8 @@ void prepara_jogo(int slot, int tipo, int partida, int mandante, int visitante) 
                           tipo == kInter2 || tipo == kRecopa;
     m.publico = m.renda = 0;
     for (auto& s : m.publicosetor) s = 0;
-    if (declubes && ganchos.publicopartida) {
-        ganchos.publicopartida(partida, m.publicosetor);
+    if (declubes) {
+        publicopartida(partida, m.publicosetor);
         int64_t renda = 0;
         for (int i = 0; i < 4; ++i) {
             m.publico += m.publicosetor[i];
@@ -634,9 +600,9 @@ void encerra_jogos() {
             if (esc >= 0 && static_cast<size_t>(esc) < escs.size())
                 for (auto& r : escs[static_cast<size_t>(esc)].reservas) r = 0;
         // 4..6. Managers, history, money.
-        if (tipo > 0 && ganchos.registrotecnico) ganchos.registrotecnico(i);
-        if ((tipo < kCopaMundo || tipo == kRecopa) && ganchos.historico) ganchos.historico(i);
-        if (ganchos.financaspartida) ganchos.financaspartida(i);
+        if (tipo > 0) registrotecnico(i);
+        if (tipo < kCopaMundo || tipo == kRecopa) registrahistorico(i);
+        financaspartida(i);
         // 7. Shots.
         for (auto& f : m.finalizacoes)
             if (f == 0) f = 1;
@@ -653,9 +619,9 @@ void encerra_jogos() {
         ++estado.jogosdodia;
     }
     toca("fimjogo");
-    if (ganchos.confrontos) ganchos.confrontos(tipo, estado.grupo);
+    decideconfrontos(tipo, estado.grupo);
     registrapresencas();
-    if (ganchos.arquivagrupo) ganchos.arquivagrupo();
+    arquivagrupo();
     obs().fimgrupo(estado.grupo);
 }
 

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <string>
 
-#include "club/ciclovida.h"
 #include "match/partida.h"
 
 namespace q12 {
@@ -103,7 +102,6 @@ struct EstadoDia {
     int intervalo = kIntervaloAbertura;  // step interval, ms
     bool relogioativo = false;
     bool encerrado = false;       // the current group's encerra_jogos has run
-    int paisexibicao = -1;        // country index of the club a human last left; -1 none
     int jogosdodia = 0;           // matches played since abre_dia
     int gruposassistidos = 0;
     std::string erro;             // UTF-8: why a group or day was refused ("" none)
@@ -114,7 +112,7 @@ EstadoDia& estadodia();
 void poeobservador(ObservadorDia* o);
 
 // Opens the match day of carreira().estado.tipodia: resets the day state and
-// the 41 matches, installs the statistics recording and decides the groups.
+// the 41 matches, turns the statistics recording on and decides the groups.
 // Line-ups must be ready (the day cycle's preparadiadejogo); a club without
 // one gets the computer's, with a message when it cannot field eleven.
 void abre_dia(ObservadorDia* o = nullptr);
@@ -152,30 +150,5 @@ ApresentacaoLance apresentalance(const lance_& l);
 bool teclahumano();
 // F1..F6 (1..6): new step interval, also kept as "opvelocidade".
 void teclavelocidade(int f);
-
-// Hooks of features built elsewhere, called at their place in the order.
-struct GanchosDia {
-    // Attendance per sector for a fixture (geral, arquibancada, cadeira, camarote).
-    void (*publicopartida)(int partida, int32_t setores[4]) = nullptr;
-    // Managers' season records and heavy-defeat messages (after each match, types > 0).
-    void (*registrotecnico)(int jogo) = nullptr;
-    // Results history (types below 7 and 10).
-    void (*historico)(int jogo) = nullptr;
-    // Gate income split, wages and loan charges of one match.
-    void (*financaspartida)(int jogo) = nullptr;
-    // Energy recovery of one player after his club's match.
-    void (*recuperarenergia)(int jogador) = &recuperarEnergia;
-    // Two-leg ties and shoot-outs that the group's round ends.
-    void (*confrontos)(int tipo, int grupo) = nullptr;
-    // Archive of the group's matches, appearances ratings, team of the week.
-    void (*arquivagrupo)() = nullptr;
-    // Knock-out advance after a cup / continental / tournament day.
-    void (*avancamatamata)(int tipo) = nullptr;
-    // Weekly player development after league and state days.
-    void (*desenvolvimento)() = nullptr;
-    // National-team tournament stage after its day.
-    void (*etapaselecoes)(int tipo) = nullptr;
-};
-GanchosDia& ganchosdia();
 
 }  // namespace q12

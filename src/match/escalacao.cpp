@@ -4,16 +4,16 @@
 
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pendentes.h"
 #include "match/motor.h"
 #include "match/tabelas.h"
 
 namespace q12 {
 
 namespace {
-
-GanchoLimites ganchelimites = nullptr;
 
 inline bool jogadorvalido(int p) {
     return p > 0 && static_cast<size_t>(p) < carreira().jogadores.size();
@@ -24,49 +24,11 @@ inline clube_& C(int c) { return carreira().clubes[static_cast<size_t>(c)]; }
 inline bool tipovalido(int t) { return t >= 0 && t <= 10; }
 int64_t arred(double x) { return arredonda(x); }
 
-// While prepara_escalacoes builds a day's line-ups no player changes club,
-// so the players are grouped by club once instead of scanned per club. The
-// grouping keeps index order, so every result is the same as the scan's.
-struct PorClube {
-    std::vector<int32_t> inicio, lista;
-    bool ativo = false;
-} porclube;
-
-void agrupaporclube() {
-    const auto& js = carreira().jogadores;
-    const size_t nc = carreira().clubes.size();
-    porclube.inicio.assign(nc + 1, 0);
-    for (size_t i = 1; i < js.size(); ++i)
-        if (js[i].clube >= 0 && static_cast<size_t>(js[i].clube) < nc) ++porclube.inicio[static_cast<size_t>(js[i].clube) + 1];
-    for (size_t k = 1; k <= nc; ++k) porclube.inicio[k] += porclube.inicio[k - 1];
-    porclube.lista.assign(static_cast<size_t>(porclube.inicio[nc]), 0);
-    std::vector<int32_t> pos(porclube.inicio.begin(), porclube.inicio.end() - 1);
-    for (size_t i = 1; i < js.size(); ++i)
-        if (js[i].clube >= 0 && static_cast<size_t>(js[i].clube) < nc)
-            porclube.lista[static_cast<size_t>(pos[static_cast<size_t>(js[i].clube)]++)] = static_cast<int32_t>(i);
-    porclube.ativo = true;
-}
-
 // Calls f(i) for every player of the club, in index order.
 template <class F>
 void paracadajogador(int clube, F f) {
-    const auto& js = carreira().jogadores;
-    if (porclube.ativo && clube >= 0 && static_cast<size_t>(clube) + 1 < porclube.inicio.size()) {
-        for (int32_t k = porclube.inicio[static_cast<size_t>(clube)]; k < porclube.inicio[static_cast<size_t>(clube) + 1]; ++k)
-            f(static_cast<size_t>(porclube.lista[static_cast<size_t>(k)]));
-        return;
-    }
-    for (size_t i = 1; i < js.size(); ++i)
-        if (js[i].clube == clube) f(i);
+    for (const int32_t i : elenco(clube)) f(static_cast<size_t>(i));
 }
-
-// The squad screen and the world tables count through contaposicoes; it asks
-// us for the available count.
-const bool registrado = [] {
-    poeatualizadisponiveis([](int clube) { conta_disponiveis(clube); });
-    poeatualizadisponiveistodos(conta_disponiveis_todos);
-    return true;
-}();
 
 int novaescalacao(int clube) {
     auto& d = diajogo();
@@ -136,14 +98,8 @@ std::string motivoindisponivel(int jogador, int clube, int tipo) {
 int conta_disponiveis(int clube) { return conta_disponiveis(clube, carreira().estado.tipodia); }
 
 void conta_disponiveis_todos(int n) {
-    auto& c = carreira();
-    n = std::min(n, static_cast<int>(c.clubes.size()));
-    for (int i = 0; i < n; ++i) C(i).disponiveis = 0;
-    const int tipo = c.estado.tipodia;
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        const int clube = c.jogadores[i].clube;
-        if (clube >= 0 && clube < n && disponivel(static_cast<int>(i), clube, tipo)) ++C(clube).disponiveis;
-    }
+    n = std::min(n, static_cast<int>(carreira().clubes.size()));
+    for (int i = 0; i < n; ++i) conta_disponiveis(i);
 }
 
 int conta_disponiveis(int clube, int tipo, Disponiveis* contagem) {
@@ -199,11 +155,16 @@ int melhor_candidato(Candidatos& c, int posicao, int lado, int funcao, int codig
     return -1;
 }
 
-Candidatos candidatos_computador(int clube, int tipo) {
-    struct Item {
-        int32_t p, valor, energia;
-    };
-    std::vector<Item> itens;
+namespace {
+struct Item {
+    int32_t p, valor, energia;
+};
+
+// Fills c in place: the day's line-ups reuse one set of lists, so building
+// them allocates nothing once the largest squad has been seen.
+void candidatos(int clube, int tipo, Candidatos& c) {
+    static std::vector<Item> itens;
+    itens.clear();
     auto& js = carreira().jogadores;
     paracadajogador(clube, [&](size_t i) {
         if (!disponivel(static_cast<int>(i), clube, tipo)) return;
@@ -216,13 +177,24 @@ Candidatos candidatos_computador(int clube, int tipo) {
         const int32_t v = h + static_cast<int32_t>(arred(h * j.energia / 100.0));
         itens.push_back({static_cast<int32_t>(i), v, j.energia});
     });
-    std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) {
-        if (a.valor != b.valor) return a.valor > b.valor;
-        return a.energia > b.energia;
-    });
-    Candidatos c;
+    // Stable, so equal candidates keep squad order; insertion sort does not
+    // allocate, and a squad is a few dozen players.
+    for (size_t i = 1; i < itens.size(); ++i) {
+        const Item x = itens[i];
+        size_t k = i;
+        for (; k > 0 && (x.valor > itens[k - 1].valor || (x.valor == itens[k - 1].valor && x.energia > itens[k - 1].energia)); --k)
+            itens[k] = itens[k - 1];
+        itens[k] = x;
+    }
+    c.lista.clear();
     for (const auto& it : itens) c.lista.push_back(it.p);
     c.marcado.assign(c.lista.size(), 0);
+}
+}  // namespace
+
+Candidatos candidatos_computador(int clube, int tipo) {
+    Candidatos c;
+    candidatos(clube, tipo, c);
     return c;
 }
 
@@ -278,7 +250,8 @@ int monta_escalacao(int clube, int numero) {
     const int tipo = diajogo().tipo;
     const int esc = novaescalacao(clube);
     conta_disponiveis(clube, tipo);
-    Candidatos c = candidatos_computador(clube, tipo);
+    static Candidatos c;
+    candidatos(clube, tipo, c);
     const formacao_& f = formacao(numero >= 1 && numero <= kFormacoes ? numero : sorteiaformacao());
     int32_t camisas[kLugares] = {}, codigos[kLugares] = {}, banco[kReservas] = {};
     preenche(c, f, camisas, codigos, banco);
@@ -344,19 +317,16 @@ std::vector<int> clubes_do_dia(int tipo) {
     return v;
 }
 
-void poeganchoajustarlimites(GanchoLimites g) { ganchelimites = g; }
 void cumpre_suspensoes(int tipo) { cumpre(tipo); }
 
 void prepara_escalacoes(int tipo, std::span<const int> clubes) {
     diajogo().tipo = tipo;
-    agrupaporclube();
     for (int c : clubes) {
         if (!clubevalido(c) || C(c).humano) continue;
         monta_escalacao(c);
         if (tipo != kLivre && tipo != kMundial) sorteia_tatica(c);
     }
-    porclube.ativo = false;
-    if (ganchelimites) ganchelimites();
+    ajustalimites();
     cumpre(tipo);
 }
 
@@ -373,9 +343,10 @@ Camisas preenche_camisas(int clube, int numero, int tipo) {
     };
     std::vector<Item> itens;
     const auto& js = carreira().jogadores;
-    for (size_t i = 1; i < js.size(); ++i)
-        if (js[i].clube == clube && motivoindisponivel(static_cast<int>(i), clube, tipo).empty())
+    paracadajogador(clube, [&](size_t i) {
+        if (motivoindisponivel(static_cast<int>(i), clube, tipo).empty())
             itens.push_back({static_cast<int32_t>(i), js[i].forca, js[i].energia});
+    });
     std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) {
         if (a.forca != b.forca) return a.forca > b.forca;
         return a.energia > b.energia;
@@ -416,12 +387,11 @@ Confirmacao confirma_escalacao(int clube, const Camisas& cam, int tipo, bool cop
         }
 
     auto& js = carreira().jogadores;
-    for (size_t i = 1; i < js.size(); ++i)
-        if (js[i].clube == clube) {
-            js[i].emcampo = 0;
-            js[i].titular = 0;
-            js[i].r245 = 0;
-        }
+    paracadajogador(clube, [&](size_t i) {
+        js[i].emcampo = 0;
+        js[i].titular = 0;
+        js[i].r245 = 0;
+    });
     const int esc = novaescalacao(clube);
     auto& e = diajogo().escalacoes[static_cast<size_t>(esc)];
     const tdata hoje = carreira().hoje;
@@ -537,7 +507,7 @@ void salva_escalacao(int clube, const Camisas& c) {
     s.clube = clube;
     for (int k = 0; k < kLugares; ++k) s.codigos[k] = c.codigos[static_cast<size_t>(k)];
     for (int k = 0; k < 18; ++k) s.atletas[k] = std::max(0, c.atletas[static_cast<size_t>(k)]);
-    auto& v = escalacoessalvas();
+    auto& v = carreira().escalacoessalvas;
     for (auto& r : v)
         if (r.clube == clube) {
             r = s;
@@ -547,7 +517,7 @@ void salva_escalacao(int clube, const Camisas& c) {
 }
 
 bool restaura_escalacao(int clube, int tipo, Camisas& c) {
-    for (const auto& r : escalacoessalvas()) {
+    for (const auto& r : carreira().escalacoessalvas) {
         if (r.clube != clube) continue;
         for (int k = 0; k < kLugares; ++k) {
             int32_t cod = r.codigos[k];
@@ -571,11 +541,11 @@ void reescolhe_batedor(int clube) {
     const auto& js = carreira().jogadores;
     for (int titulares = 1; titulares >= 0; --titulares) {
         for (int teste : {int{kFin}, int{kArm}, int{kPas}, -1})
-            for (size_t i = 1; i < js.size(); ++i) {
-                const auto& j = js[i];
-                if (j.clube != clube || (titulares && j.titular != 1)) continue;
+            for (const int32_t i : elenco(clube)) {
+                const auto& j = js[static_cast<size_t>(i)];
+                if (titulares && j.titular != 1) continue;
                 if (teste >= 0 && j.caract1 != teste) continue;
-                cl.batedor = static_cast<int32_t>(i);
+                cl.batedor = i;
                 return;
             }
     }

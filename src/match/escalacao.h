@@ -48,11 +48,9 @@ void sorteia_tatica(int clube);
 // fixtures, so the caller passes them.
 std::vector<int> clubes_do_dia(int tipo);
 // Builds the computer clubs' line-ups (and tactics, except on types 0 and 5),
-// runs the limits hook, then serves suspensions.
+// adjusts the limits, then serves suspensions.
 void prepara_escalacoes(int tipo, std::span<const int> clubes);
 void prepara_escalacoes(int tipo);
-using GanchoLimites = void (*)();
-void poeganchoajustarlimites(GanchoLimites g);
 void cumpre_suspensoes(int tipo);
 
 // The human line-up screen's eighteen shirts: 1 the goalkeeper, 2..11 the

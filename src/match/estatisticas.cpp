@@ -6,6 +6,7 @@
 
 #include "data/aleatorio.h"
 #include "data/enums.h"
+#include "data/pendentes.h"
 #include "match/motor.h"
 #include "match/partida.h"
 
@@ -126,18 +127,7 @@ int perdaforca(int idade) {
     return 0;
 }
 
-void ganchomotor(int jogador, int clube, int jogo, const char* tipo) {
-    const auto& d = diajogo();
-    const int comp = jogo >= 1 && jogo < kMaxJogosDia ? d.jogos[static_cast<size_t>(jogo)].competicao : 0;
-    registra_estatistica(jogador, clube, comp, tipo);
-}
-
 }  // namespace
-
-GanchosEstatisticas& ganchosestatisticas() {
-    static GanchosEstatisticas g;
-    return g;
-}
 
 int jogossuspensao(int r) {
     if (r == 0) return 10;
@@ -171,7 +161,7 @@ void registra_estatistica(int jogador, int clube, int competicao, const char* ti
         linha(jogador, temporada, clube).vermelhos += 1;
         const int n = jogossuspensao(random(35));
         if (t >= 0 && t < 11) j.suspensao[t] += n;
-        if (humano(clube) && n > 1 && ganchosestatisticas().suspensao) ganchosestatisticas().suspensao(jogador, clube, n);
+        if (humano(clube) && n > 1) avisosuspensao(jogador, clube, n);
     } else if (std::strcmp(tipo, "ct") == 0) {
         linha(jogador, temporada, clube).contusoes += 1;
         int w = semanascontusao(j);
@@ -181,12 +171,9 @@ void registra_estatistica(int jogador, int clube, int competicao, const char* ti
         if (w > 1 && j.caract1 == kRes) w -= 1;
         if (random(300) == 1) w = 15 + random(6);
         if (w > 0) j.lesaoate = c.hoje + 7 * w + 2;
-        if ((t < kCopaMundo || t == kRecopa) && humano(clube) && w > 1 && ganchosestatisticas().contusao)
-            ganchosestatisticas().contusao(jogador, clube, j.lesaoate);
+        if ((t < kCopaMundo || t == kRecopa) && humano(clube) && w > 1) avisocontusao(jogador, clube, j.lesaoate);
     }
 }
-
-void instalaestatisticas() { poeganchoestatistica(ganchomotor); }
 
 std::vector<contagem_> ranking(const std::vector<contagem_>& lista, int competicao, size_t maximo) {
     std::vector<contagem_> r;

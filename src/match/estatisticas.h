@@ -13,8 +13,6 @@ namespace q12 {
 // registry competition `competicao`. The day's competition type comes from
 // diajogo().tipo.
 void registra_estatistica(int jogador, int clube, int competicao, const char* tipo);
-// Installs registra_estatistica as the engine's statistics hook.
-void instalaestatisticas();
 
 // Suspension length for a draw r = random(35): 10, 5, 3, 2 or 1 games.
 int jogossuspensao(int r);
@@ -24,13 +22,5 @@ int jogossuspensao(int r);
 std::vector<contagem_> ranking(const std::vector<contagem_>& lista, int competicao, size_t maximo);
 // The season line of (player, season, club), nullptr when none.
 const estatistica_* linhatemporada(int jogador, int temporada, int clube);
-
-// Messages of the inbox feature (suspension over one game, injury over one
-// week); unset ones do nothing.
-struct GanchosEstatisticas {
-    void (*suspensao)(int jogador, int clube, int jogos) = nullptr;
-    void (*contusao)(int jogador, int clube, tdata ate) = nullptr;
-};
-GanchosEstatisticas& ganchosestatisticas();
 
 }  // namespace q12

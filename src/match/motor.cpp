@@ -6,13 +6,12 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "match/estatisticas.h"
 #include "match/tabelas.h"
 
 namespace q12 {
 
 namespace {
-
-GanchoEstatistica ganchoestatistica = nullptr;
 
 // Round(n / d) for d > 0, half to even, in exact integers: the rules'
 // decimal factors (0.7, 1.56, ...) are rationals, and doubles would round
@@ -108,7 +107,7 @@ bool limitador(int passo, int gols) {
 }
 
 void estatistica(int jogador, int clube, int jogo, const char* tipo) {
-    if (ganchoestatistica) ganchoestatistica(jogador, clube, jogo, tipo);
+    if (diajogo().estatisticas) registra_estatistica(jogador, clube, jogovalido(jogo) ? M(jogo).competicao : 0, tipo);
 }
 
 // Puts a bench player into place k, taking him off the bench.
@@ -120,8 +119,6 @@ void entraemcampo(escalacao_& e, int k, int p) {
 }
 
 }  // namespace
-
-void poeganchoestatistica(GanchoEstatistica g) { ganchoestatistica = g; }
 
 int clube_da_escalacao(int esc) {
     auto& d = diajogo();

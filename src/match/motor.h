@@ -18,11 +18,6 @@ enum Lance : int32_t {
     kContusao = 17
 };
 
-// Statistics hook: "gol", "ca", "cv", "ct" for a player of a club in a match.
-// The match-day runner installs the real recording; none by default.
-using GanchoEstatistica = void (*)(int jogador, int clube, int jogo, const char* tipo);
-void poeganchoestatistica(GanchoEstatistica g);
-
 // Day set-up for a runner or a test: empties the matches and lists, reserves
 // room so stepping never allocates, and sets the watched flag and day type.
 void prepara_dia(int tipo, bool assistido);

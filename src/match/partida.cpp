@@ -18,11 +18,7 @@ void limpadiajogo() {
     limpajogos();
     d.escalacoes.clear();
     d.donos.clear();
-}
-
-std::vector<escalacaosalva_>& escalacoessalvas() {
-    static std::vector<escalacaosalva_> v;
-    return v;
+    d.estatisticas = false;
 }
 
 }  // namespace q12

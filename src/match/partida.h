@@ -115,14 +115,6 @@ struct golprevisto_ {
 };
 static_assert(sizeof(golprevisto_) == 12);
 
-// 120 bytes, saved with the career.
-struct escalacaosalva_ {
-    int32_t clube;
-    int32_t codigos[kLugares];   // shirt 1 is the goalkeeper's
-    int32_t atletas[18];         // shirts 1..11 starters, 12..18 bench; 0 empty
-};
-static_assert(sizeof(escalacaosalva_) == 120);
-
 // The match day's lists. Reserved generously at the start of a day so the
 // step loop never allocates.
 struct DiaJogo {
@@ -139,6 +131,9 @@ struct DiaJogo {
     size_t previstosindexados = 0;
     std::vector<int32_t> advertidos;
     bool assistido = false;      // watched: human decisions go to the screens
+    // A career day records the players' statistics; an isolated match (the
+    // command line's engine runs, benchmarks) leaves the career untouched.
+    bool estatisticas = false;
     int32_t tipo = 1;            // the day's competition type
 };
 
@@ -149,8 +144,5 @@ inline DiaJogo& diajogo() { return diajogo_; }
 void limpadiajogo();
 // Empties the matches, events and bookings before a group (line-ups stay).
 void limpajogos();
-
-// Saved line-ups of the human clubs; kept with the career.
-std::vector<escalacaosalva_>& escalacoessalvas();
 
 }  // namespace q12

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "data/elencos.h"
 #include "data/estado.h"
 #include "match/diadejogo.h"
 #include "match/escalacao.h"
@@ -127,9 +128,8 @@ bool Controlador::jogaIncompleto(bool perguntar) {
     if (!hub_ || !escalacao_ || confirmado_) return false;
     const int clube = hub_->turno().clube;
     int n = 0;
-    const auto& js = carreira().jogadores;
-    for (size_t j = 1; j < js.size(); ++j)
-        if (js[j].clube == clube && motivoindisponivel(static_cast<int>(j), clube, carreira().estado.tipodia).empty()) ++n;
+    for (const int32_t j : elenco(clube))
+        if (motivoindisponivel(j, clube, carreira().estado.tipodia).empty()) ++n;
     if (n >= kLugares) return false;
     if (perguntar) {
         QMessageBox m(QMessageBox::Question, "Quadrela 2012",

@@ -13,6 +13,7 @@
 
 #include "club/contratos.h"
 #include "data/ajudantes.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/tabelas.h"
@@ -200,10 +201,9 @@ void TelaEscalacao::preencheCombos() {
     marcacao_->setCurrentIndex(std::clamp(cl.marcacao, 0, 2));
     foco_->setCurrentIndex(std::clamp(cl.foco, 0, 1));
     const auto& js = carreira().jogadores;
-    for (size_t i = 1; i < js.size(); ++i) {
-        if (js[i].clube != clube_) continue;
-        capitao_->addItem(qs(js[i].nome), static_cast<int>(i));
-        batedor_->addItem(qs(js[i].nome), static_cast<int>(i));
+    for (const int32_t i : elenco(clube_)) {
+        capitao_->addItem(qs(js[static_cast<size_t>(i)].nome), i);
+        batedor_->addItem(qs(js[static_cast<size_t>(i)].nome), i);
     }
     capitao_->setCurrentIndex(std::max(0, capitao_->findData(cl.capitao)));
     batedor_->setCurrentIndex(std::max(0, batedor_->findData(cl.batedor)));
@@ -217,9 +217,8 @@ void TelaEscalacao::montaLista() {
     const auto& js = carreira().jogadores;
     Disponiveis n{};
     const int total = conta_disponiveis(clube_, tipo_, &n);
-    for (size_t i = 1; i < js.size(); ++i) {
-        const auto& j = js[i];
-        if (j.clube != clube_) continue;
+    for (const int32_t i : elenco(clube_)) {
+        const auto& j = js[static_cast<size_t>(i)];
         const int r = lista_->rowCount();
         lista_->insertRow(r);
         const QString motivo = qsutf8(motivoindisponivel(static_cast<int>(i), clube_, tipo_));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "career/ciclo.h"
+#include "competitions/classificacao.h"
 #include "comum/fixture.h"
 #include "data/registros.h"
 #include "match/dia_comum.h"
@@ -102,24 +103,66 @@ TEST_F(Ciclo, SegundoLoteSoParaOHubAberto) {
     humano(1, 2);
     jogo(0, 1, 1, kLiga, 0);
     jogo(2, 3, 1, kLiga, 0);
-    static int chamadas;
-    static int clubedolote;
-    chamadas = 0;
-    ganchosciclo().segundolote = [](int clube) {
-        ++chamadas;
-        clubedolote = clube;
-    };
+    carreira().primeirohub = true;
     const Turno a = abrehub();
     const Turno b = proximoturno();  // the first hub closed before its timer fired
     EXPECT_FALSE(segundolotehub(a.lote));
+    EXPECT_TRUE(carreira().primeirohub);  // the stale token ran nothing
+    EXPECT_EQ(lotehub(), b.lote);
     EXPECT_TRUE(segundolotehub(b.lote));
+    EXPECT_EQ(carreira().estado.clubeatual, 2);  // the batch ran for the second human's club
+    EXPECT_FALSE(carreira().primeirohub);
+    EXPECT_EQ(lotehub(), 0u);
     EXPECT_FALSE(segundolotehub(b.lote));  // once
-    EXPECT_EQ(chamadas, 1);
-    EXPECT_EQ(clubedolote, 2);
     const Turno c = abrehub();
     fechahub();
     EXPECT_FALSE(segundolotehub(c.lote));
-    ganchosciclo().segundolote = nullptr;
+}
+
+// The league prizes and the national-team tournament start keep season marks
+// of their own: one never makes the other happen twice.
+TEST_F(Ciclo, PremiosDaLigaEInicioDeTorneioNaoSeRepetem) {
+    auto liga = [] {
+        criacarreira(10);
+        Carreira& c = carreira();
+        c.financas.assign(c.clubes.size(), financas_{});
+        for (int k = 0; k < 10; ++k) c.paises[0].divisoes[0][k] = k;
+        poecontador(c.clubes[3], kPontos, kLiga, 50);  // the champion
+        poedia(1, kLiga);
+        poedia(2, kCopaMundo);
+        poedia(3, kCopaMundo);
+        vaiparadia(1);
+    };
+    Carreira* c;
+    int64_t premio;
+    {
+        SCOPED_TRACE("prizes, then the tournament starts");
+        liga();
+        c = &carreira();
+        ligaencerrada() = 1;
+        atualizatabelasliga();
+        premio = c->clubes[3].caixa;
+        ASSERT_GT(premio, 0);
+        posdia();  // into the tournament: its start is marked
+        EXPECT_EQ(c->estado.tipodia, kCopaMundo);
+        atualizatabelasliga();
+        EXPECT_EQ(c->clubes[3].caixa, premio);
+    }
+    {
+        SCOPED_TRACE("the tournament starts, then prizes");
+        liga();
+        c = &carreira();
+        posdia();  // the tournament starts, every player fresh
+        ligaencerrada() = 1;
+        atualizatabelasliga();
+        atualizatabelasliga();
+        EXPECT_EQ(c->clubes[3].caixa, premio);
+        // The next tournament day does not start it again.
+        c->jogadores[5].energia = 40;
+        posdia();
+        EXPECT_EQ(c->estado.diaatual, 3);
+        EXPECT_EQ(c->jogadores[5].energia, 40);
+    }
 }
 
 TEST_F(Ciclo, SalvamentoAutomatico) {

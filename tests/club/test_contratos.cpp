@@ -4,6 +4,7 @@
 
 #include "career/ciclo.h"
 #include "club/contratos.h"
+#include "competitions/calendario.h"
 #include "club/valores.h"
 #include "comum/fixture.h"
 #include "data/datas.h"
@@ -234,7 +235,17 @@ TEST_F(Contratos, TextosDaGrade) {
 }
 
 TEST_F(Contratos, HubVerificaContratos) {
-    EXPECT_EQ(ganchosciclo().contratos, &verificacontratos);
+    // Opening the hub runs the contract checks: an expired contract renews.
+    Carreira& c = carreira();
+    c.estado.opcontrato = 1;
+    c.estado.nhumanos = 1;
+    c.estado.clubeshumanos[0] = 0;
+    c.clubes[0].humano = 1;
+    c.estado.tipodia = kLiga;
+    adicionajogo(0, 1, 1, c.hoje, -1, 1, 0, kLiga);
+    const int p = jogador(25000, c.hoje - 3);
+    ASSERT_EQ(abrehub().clube, 0);
+    EXPECT_EQ(J(p).fimcontrato, fimcontratorenovacao(c.hoje));
 }
 
 }  // namespace

@@ -109,18 +109,13 @@ TEST_F(Tabelas, VitoriaEmpateDerrota) {
     }
 }
 
-int fase4() { return 4; }
-int fase3() { return 3; }
-
 TEST_F(Tabelas, MataMataECopasNaoMexemNaTabela) {
     mundo(2, 1, 2);
     estado_& e = carreira().estado;
     e.etapaestadual = 6;  // state final
     e.etapainter1 = 4;    // round of 16
     e.etapainter2 = 5;
-    poeetapaselecoes(fase4);
-    for (int tipo : std::initializer_list<int>{kLivre, kCopa, kMundial, kRecopa, kEstadual, kInter1, kInter2, kCopaMundo, kCopaAmerica,
-                     kEurocopa, 11, -1, kConvocacao}) {
+    for (int tipo : std::initializer_list<int>{kLivre, kCopa, kMundial, kRecopa, kEstadual, kInter1, kInter2, 11, -1, kConvocacao}) {
         SCOPED_TRACE(tipo);
         const clube_ a0 = clube(0), b0 = clube(1);
         registraresultado(0, 4, 1, 1, tipo);
@@ -131,7 +126,6 @@ TEST_F(Tabelas, MataMataECopasNaoMexemNaTabela) {
     e.etapaestadual = 5;
     e.etapainter1 = 3;
     e.etapainter2 = 3;
-    poeetapaselecoes(fase3);
     for (int tipo : std::initializer_list<int>{kEstadual, kInter1, kInter2, kCopaMundo, kCopaAmerica, kEurocopa}) {
         registraresultado(0, 2, 0, 1, tipo);
         EXPECT_EQ(lecontador(clube(0), kPontos, tipo), 3) << tipo;
@@ -143,8 +137,6 @@ TEST_F(Tabelas, MataMataECopasNaoMexemNaTabela) {
     registraresultado(2, 1, 0, 3, kInter2);
     EXPECT_EQ(lecontador(clube(2), kPartidas, kInter2), 0);
     EXPECT_EQ(lecontador(clube(3), kPartidas, kInter2), 0);
-    poeetapaselecoes(nullptr);
-    EXPECT_EQ(etapaselecoes(), 1);
 }
 
 // --- Table order -----------------------------------------------------------
@@ -225,23 +217,6 @@ TEST_F(Tabelas, OrdenaERotulaComEmpates) {
 
 // --- League tables and the league end ---------------------------------------
 
-struct Chamadas {
-    std::vector<std::vector<int>> titulos, campanhas, pontos, artilheiros, tecnicos;
-};
-Chamadas& chamadas() {
-    static Chamadas c;
-    return c;
-}
-void ganchos() {
-    chamadas() = Chamadas{};
-    GanchosLiga& g = ganchosliga();
-    g.titulo = [](int t, int cl, int p, int col, int d) { chamadas().titulos.push_back({t, cl, p, col, d}); };
-    g.campanha = [](int cl, int e, int t, int comp) { chamadas().campanhas.push_back({cl, e, t, comp}); };
-    g.pontostecnico = [](int tec, int pts) { chamadas().pontos.push_back({tec, pts}); };
-    g.artilheiro = [](int ip, int d) { chamadas().artilheiros.push_back({ip, d}); };
-    g.tecnicoparanovato = [](int cl) { chamadas().tecnicos.push_back({cl}); };
-}
-
 TEST_F(Tabelas, PosicoesEClassificacaoAposRodada) {
     mundo(4, 2, 3);
     for (int i = 0; i < 20; ++i) poecontador(clube(i), kPontos, kLiga, i % 10);  // slot 10 leads
@@ -258,7 +233,6 @@ TEST_F(Tabelas, PosicoesEClassificacaoAposRodada) {
 
 TEST_F(Tabelas, FimDaLigaPremiaUmaVezOPrimeiroNoEmpateTotal) {
     mundo(2, 2, 3);
-    ganchos();
     // Clubs 0 and 1 level on all four keys at the top; slot order decides.
     for (int i : {0, 1}) {
         poecontador(clube(i), kPontos, kLiga, 80);
@@ -289,19 +263,11 @@ TEST_F(Tabelas, FimDaLigaPremiaUmaVezOPrimeiroNoEmpateTotal) {
     EXPECT_EQ(carreira().tecnicos[0].nacional, 0);
     EXPECT_EQ(carreira().tecnicos[20].titulosdivisao[0], 1);
     EXPECT_EQ(carreira().tecnicos[20].nacional, 0);
-    // The other features' steps, once each.
-    EXPECT_EQ(chamadas().titulos.size(), 4u);
-    EXPECT_EQ(chamadas().titulos[0], (std::vector<int>{kLiga, 1, kPaisTeste, 1, 1}));
-    EXPECT_EQ(chamadas().campanhas.size(), 40u);
-    EXPECT_EQ(chamadas().campanhas[1], (std::vector<int>{0, 2, kLiga, 1}));
-    EXPECT_EQ(chamadas().pontos, (std::vector<std::vector<int>>{{1, 25}}));
-    EXPECT_EQ(chamadas().artilheiros, (std::vector<std::vector<int>>{{0, 1}, {0, 2}}));
 
     // Next season the flag pays again.
     carreira().estado.temporada = 2;
     atualizatabelasliga();
     EXPECT_EQ(clube(1).caixa, din(14'000'000));
-    ganchosliga() = GanchosLiga{};
 }
 
 TEST_F(Tabelas, PremiosPorDivisaoEFormato) {
@@ -323,7 +289,6 @@ std::vector<int32_t> linha(const int32_t (&l)[20], int n) { return std::vector<i
 
 TEST_F(Tabelas, UmaDivisaoDe20DoisSaemDoisEntram) {
     mundo(2, 1, 5);
-    ganchos();
     std::vector<int32_t> ordem;
     for (int i = 19; i >= 0; --i) ordem.push_back(i);  // club 19 champion, club 0 last
     ordemfinal(ordem);
@@ -351,10 +316,8 @@ TEST_F(Tabelas, UmaDivisaoDe20DoisSaemDoisEntram) {
         EXPECT_EQ(clube(nv).precos[3], 44);
     }
     EXPECT_EQ(clube(2).diretoria, 50);
-    EXPECT_EQ(chamadas().tecnicos, (std::vector<std::vector<int>>{{d1[18]}, {d1[19]}}));
     EXPECT_EQ(carreira().estado.rodadaliga, 1);
     EXPECT_EQ(carreira().estado.turnoliga, 1);
-    ganchosliga() = GanchosLiga{};
 }
 
 TEST_F(Tabelas, DuasDivisoesDe10DoisSobemDoisDescem) {

@@ -233,7 +233,7 @@ TEST_F(Escalacao, EscalacaoSalva) {
     Camisas c = preenche_camisas(0, 9, 1);
     salva_escalacao(0, c);
     salva_escalacao(0, c);
-    EXPECT_EQ(escalacoessalvas().size(), 1u);
+    EXPECT_EQ(carreira().escalacoessalvas.size(), 1u);
     jog(c.atletas[4]).suspensao[1] = 1;
     jog(c.atletas[5]).clube = 2;
     Camisas r;

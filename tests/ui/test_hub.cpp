@@ -14,13 +14,6 @@
 using namespace q12;
 
 namespace {
-int segundos = 0;
-int clubesegundo = -1;
-void contasegundo(int clube) {
-    ++segundos;
-    clubesegundo = clube;
-}
-
 template <class T>
 T* aberta() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -55,7 +48,6 @@ private slots:
         QVERIFY(teste::criacarreira(2).ok);
         // A league day: both humans' clubs play.
         QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kLiga; }));
-        ganchosciclo().segundolote = contasegundo;
     }
     void cleanup() { fechatudo(); }
 
@@ -175,8 +167,8 @@ private slots:
 
     void segundoLoteSoParaSeuTurno() {
         // A hub closed before its timer fires never runs the batch.
-        carreira().primeirohub = false;
-        segundos = 0;
+        // The batch clears primeirohub when it runs, so the flag shows whether it did.
+        carreira().primeirohub = true;
         {
             const Turno t = abrehub();
             auto* h = new ui::TelaHub(t, nullptr, 30);
@@ -186,7 +178,7 @@ private slots:
             delete h;
         }
         QTest::qWait(120);
-        QCOMPARE(segundos, 0);
+        QVERIFY(carreira().primeirohub);
 
         // The next human's hub runs it once, for his own club; the first
         // hub's timer, still alive, finds its token stale.
@@ -197,10 +189,11 @@ private slots:
         QVERIFY(t2.lote != t1.lote);
         ui::TelaHub h2(t2, nullptr, 10);
         QTRY_VERIFY(h2.loteExecutado());
+        QVERIFY(!carreira().primeirohub);
+        QCOMPARE(carreira().estado.clubeatual, t2.clube);
         QTest::qWait(150);
         QVERIFY(!h1.loteExecutado());
-        QCOMPARE(segundos, 1);
-        QCOMPARE(clubesegundo, t2.clube);
+        QCOMPARE(lotehub(), uint64_t{0});
         QCOMPARE(h2.rotuloVez()->text(), QString("Vez de Bia"));
         fechahub();
         h1.liberaFechamento();

@@ -1,8 +1,0 @@
-#include "club/mercado.h"
-
-namespace q12 {
-
-void listaexcedentes() {}
-void montalistatransferencias() {}
-
-}  // namespace q12

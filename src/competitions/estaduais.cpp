@@ -1,7 +1,0 @@
-#include "competitions/estaduais.h"
-
-namespace q12 {
-
-void marcaestaduaishumanos() {}
-
-}  // namespace q12

@@ -1,0 +1,57 @@
+#include "data/elencos.h"
+
+#include <algorithm>
+
+#include "data/estado.h"
+
+namespace q12 {
+
+namespace {
+
+// Tables grow only by appending (loading, national teams, tests building a
+// world by hand); a size that moved means players the lists do not know.
+void confere(Carreira& c) {
+    if (c.elencosjogadores != c.jogadores.size() || c.elencos.size() != c.clubes.size()) indexaelencos();
+}
+
+bool clubevalido(const Carreira& c, int clube) { return clube >= 0 && static_cast<size_t>(clube) < c.clubes.size(); }
+
+}  // namespace
+
+void indexaelencos() {
+    Carreira& c = carreira();
+    c.elencos.resize(c.clubes.size());
+    for (auto& l : c.elencos) l.clear();
+    for (size_t i = 1; i < c.jogadores.size(); ++i) {
+        const int cl = c.jogadores[i].clube;
+        if (clubevalido(c, cl)) c.elencos[static_cast<size_t>(cl)].push_back(static_cast<int32_t>(i));
+    }
+    c.elencosjogadores = c.jogadores.size();
+}
+
+std::span<const int32_t> elenco(int clube) {
+    Carreira& c = carreira();
+    confere(c);
+    if (!clubevalido(c, clube)) return {};
+    return c.elencos[static_cast<size_t>(clube)];
+}
+
+void movejogador(int jogador, int clube) {
+    Carreira& c = carreira();
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= c.jogadores.size()) return;
+    confere(c);
+    jogador_& j = c.jogadores[static_cast<size_t>(jogador)];
+    if (j.clube == clube) return;
+    if (clubevalido(c, j.clube)) {
+        auto& l = c.elencos[static_cast<size_t>(j.clube)];
+        const auto it = std::lower_bound(l.begin(), l.end(), jogador);
+        if (it != l.end() && *it == jogador) l.erase(it);
+    }
+    j.clube = clube;
+    if (clubevalido(c, clube)) {
+        auto& l = c.elencos[static_cast<size_t>(clube)];
+        l.insert(std::lower_bound(l.begin(), l.end(), jogador), jogador);
+    }
+}
+
+}  // namespace q12

@@ -1,0 +1,19 @@
+// Each club's players, kept in the career so that a squad costs O(squad)
+// and never a scan of every player in the world.
+#pragma once
+#include <cstdint>
+#include <span>
+
+namespace q12 {
+
+// The club's players in index order; empty for an unknown club. Valid until
+// the next move or the next player added.
+std::span<const int32_t> elenco(int clube);
+// The one way to change a player's club (-1: none): sets jogador_::clube and
+// both clubs' lists.
+void movejogador(int jogador, int clube);
+// Rebuilds every list from the players' clubs. Lists also rebuild by
+// themselves when players or clubs were appended since they were built.
+void indexaelencos();
+
+}  // namespace q12

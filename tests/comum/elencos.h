@@ -1,0 +1,30 @@
+// The per-club player lists checked against a full scan of the players.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "data/elencos.h"
+#include "data/estado.h"
+
+namespace q12::teste {
+
+inline ::testing::AssertionResult elencosconferem() {
+    const Carreira& c = carreira();
+    std::vector<std::vector<int32_t>> varredura(c.clubes.size());
+    for (size_t i = 1; i < c.jogadores.size(); ++i) {
+        const int cl = c.jogadores[i].clube;
+        if (cl >= 0 && static_cast<size_t>(cl) < c.clubes.size()) varredura[static_cast<size_t>(cl)].push_back(static_cast<int32_t>(i));
+    }
+    for (size_t cl = 0; cl < c.clubes.size(); ++cl) {
+        const auto e = elenco(static_cast<int>(cl));
+        if (!std::equal(e.begin(), e.end(), varredura[cl].begin(), varredura[cl].end()))
+            return ::testing::AssertionFailure() << "club " << cl << ": " << e.size() << " listed, " << varredura[cl].size()
+                                                 << " found by the scan";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace q12::teste
