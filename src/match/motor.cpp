@@ -286,7 +286,7 @@ void expulsa(int esc, int jogador) {
 }
 
 Cartao cartao(int esc, int passo) {
-    semeiarelogio();
+    ressemeia();
     Cartao c;
     auto& adv = diajogo().advertidos;
     if (random(100) > 93) {
@@ -565,7 +565,7 @@ Jogada jogada(int jogo, int32_t zona, int lado, int32_t anterior) {
     const int32_t f = escvalida(esco) ? E(esco).defesa[12 - zo] : 0;
     const int32_t g = escvalida(esco) ? E(esco).goleiro : 0;
     const auto& zt = kTabelaZonas[static_cast<size_t>(zo)];
-    semeiarelogio();
+    ressemeia();
 
     if (anterior == kChuteFora) {
         const int r = random(100);
@@ -800,7 +800,7 @@ void sorteia_resultado(int jogo) {
     auto& m = M(jogo);
     if (!escvalida(m.escmandante) || !escvalida(m.escvisitante)) return;
     const auto& cls = carreira().clubes;
-    semeiarelogio();
+    ressemeia();
     int d = rdiv(rdiv(E(m.escmandante).somaataque, 10) - rdiv(E(m.escvisitante).somaataque, 10), 3);
     d = std::clamp(d, -30, 30);
     const int rm = clubevalido(m.mandante) ? cls[static_cast<size_t>(m.mandante)].reputacao : 0;
@@ -852,7 +852,7 @@ void sorteia_resultado(int jogo) {
         gv = casa ? gl : gw;
     }
 
-    semeiarelogio();
+    ressemeia();
     int passos[16];
     const int total = std::min(gm + gv, 16);
     for (int i = 0; i < total; ++i) {

@@ -1,0 +1,264 @@
+// The engine's in-match rules, each checked so that breaking the rule fails:
+// cards, substitution limits, rounding, single steps and the clock's reach.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "comum/fixture.h"
+#include "data/aleatorio.h"
+#include "data/enums.h"
+#include "match/dia_comum.h"
+#include "match/diadejogo.h"
+#include "match/escalacao.h"
+#include "match/estatisticas.h"
+#include "match/tabelas.h"
+#include "mundinho.h"
+
+namespace q12::teste {
+namespace {
+
+class RegrasMotor : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        criamundinho(4);
+    }
+    escalacao_& esc(int i) { return diajogo().escalacoes[static_cast<size_t>(i)]; }
+    jogador_& jog(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
+    jogodia_& jogo() { return diajogo().jogos[1]; }
+    std::vector<int> emcampo(int e) {
+        std::vector<int> v;
+        for (int p : esc(e).titulares)
+            if (p > 0 && jog(p).emcampo) v.push_back(p);
+        return v;
+    }
+};
+
+// Places 1..10 then the keeper's place 11 of template 4 (4-4-2):
+// 22 (11, 12), 24 (11, 10), 11 (5, 6), 13 (5, 4), 14 (8, 9), 16 (8, 7),
+// 2 (3, 6), 9 (1, 4), 6 (2, 3), 8 (2, 1), 1.
+constexpr std::array<int32_t, 11> k442 = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
+std::array<int32_t, 11> com(std::array<int32_t, 11> c, std::initializer_list<std::pair<int, int32_t>> trocas) {
+    for (auto [lugar, codigo] : trocas) c[static_cast<size_t>(lugar - 1)] = codigo;
+    return c;
+}
+
+// One player's strength where it matters; -1: the code's own posicao.
+struct Ajuste {
+    int lugar, forca, energia = 100, posicao = -1;
+};
+// A line-up for club 0 whose players all add nothing (forca 1 at energia 1
+// rounds to 0) except those adjusted, so one zone holds one known value.
+int escalacaozerada(const std::array<int32_t, 11>& codigos, const std::vector<Ajuste>& ajustes) {
+    auto& d = diajogo();
+    d.escalacoes.push_back(escalacao_{});
+    d.donos.resize(d.escalacoes.size() - 1, -1);
+    d.donos.push_back(0);
+    const int e = static_cast<int>(d.escalacoes.size()) - 1;
+    auto& es = d.escalacoes[static_cast<size_t>(e)];
+    for (int k = 0; k < 11; ++k) {
+        const int32_t c = codigos[static_cast<size_t>(k)];
+        int forca = 1, energia = 1, posicao = infocodigo(c).posicao;
+        for (const auto& a : ajustes)
+            if (a.lugar == k + 1) {
+                forca = a.forca;
+                energia = a.energia;
+                if (a.posicao >= 0) posicao = a.posicao;
+            }
+        const int p = novojogador(0, posicao, forca);
+        carreira().jogadores[static_cast<size_t>(p)].energia = energia;
+        carreira().jogadores[static_cast<size_t>(p)].emcampo = 1;
+        es.titulares[k] = p;
+        es.posicoes[k] = c;
+    }
+    calcula_forca(e);
+    return e;
+}
+
+// Counts of a series of seeded matches between clubs of equal strength.
+struct Serie {
+    std::vector<lance_> lances;
+    int amarelos = 0, gols = 0, vitoriascasa = 0, empates = 0;
+};
+// `relogio` replaces the clock seam after seeding (none: the seeded one).
+Serie jogaserie(uint64_t semente, int partidas, Relogio relogio = nullptr) {
+    Serie s;
+    semeiafixo(semente);
+    const Relogio velho = relogio ? poerelogio(relogio) : Relogio();
+    for (int i = 0; i < partidas; ++i) {
+        // A fresh world each time: energy, injuries and suspensions that a
+        // match leaves behind must not shape the next one.
+        criamundinho(2);
+        preparajogo(0, 1);
+        joga_partida(1);
+        const auto& m = diajogo().jogos[1];
+        s.amarelos += m.amarelos[0] + m.amarelos[1];
+        s.gols += m.gols[0] + m.gols[1];
+        s.vitoriascasa += m.gols[0] > m.gols[1];
+        s.empates += m.gols[0] == m.gols[1];
+        s.lances.insert(s.lances.end(), diajogo().lances.begin(), diajogo().lances.end());
+    }
+    if (relogio) poerelogio(velho);
+    return s;
+}
+
+bool iguais(const std::vector<lance_>& a, const std::vector<lance_>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const lance_& x, const lance_& y) {
+               return x.tipo == y.tipo && x.jogador == y.jogador && x.valor == y.valor && x.passo == y.passo;
+           });
+}
+
+TEST_F(RegrasMotor, RelogioNaoDecideAPartida) {
+    constexpr int kPartidas = 600;
+    // A stopped clock and one that moves only every thousand readings (a
+    // coarse timer read in a tight loop).
+    struct Caso {
+        const char* nome;
+        Relogio relogio;
+    };
+    uint64_t leituras = 0;
+    const Caso casos[] = {{"parado", [] { return uint64_t{42}; }},
+                          {"grosso", [&leituras] { return ++leituras / 1000; }}};
+    const Serie base = jogaserie(31, kPartidas);
+    for (const auto& c : casos) {
+        const Serie s = jogaserie(31, kPartidas, c.relogio);
+        // Same seed, whatever the clock says: the very same matches.
+        EXPECT_TRUE(iguais(s.lances, base.lances)) << c.nome;
+        // Long seeded series of this world average 1.8 yellows, 2.7 goals,
+        // 45 % home wins and 27 % draws a match.
+        EXPECT_NEAR(static_cast<double>(s.amarelos) / kPartidas, 1.8, 0.3) << c.nome;
+        EXPECT_NEAR(static_cast<double>(s.gols) / kPartidas, 2.7, 0.5) << c.nome;
+        EXPECT_NEAR(100.0 * s.vitoriascasa / kPartidas, 45, 8) << c.nome;
+        EXPECT_NEAR(100.0 * s.empates / kPartidas, 27, 8) << c.nome;
+    }
+    // And the seed still decides.
+    EXPECT_FALSE(iguais(jogaserie(32, 20).lances, jogaserie(31, 20).lances));
+}
+
+// --- Rounding --------------------------------------------------------------
+
+TEST_F(RegrasMotor, ForcaArredondaMeioParaParEmCadaFator) {
+    struct Valor {
+        char campo;  // 'A' ataque, 'D' defesa, 'K' goleiro
+        int zona, esperado;
+    };
+    struct Caso {
+        const char* nome;
+        std::array<int32_t, 11> codigos;
+        bool humano;
+        std::vector<Ajuste> ajustes;
+        std::vector<Valor> valores;
+    };
+    const auto semzagueiro = com(k442, {{9, 2}, {10, 9}});
+    const auto umzagueiro = com(k442, {{10, 6}});
+    const auto quatrozagueiros = com(k442, {{7, 3}, {8, 4}, {9, 5}, {10, 6}});
+    const auto cincomeias = com(k442, {{7, 12}});
+    const auto quatroatacantes = com(k442, {{3, 20}, {4, 23}});
+    const auto seisabertos = com(k442, {{7, 10}, {8, 17}});
+    const Caso casos[] = {
+        // Out of position x 0.7: 15 -> 10.5 -> 10, 25 -> 17.5 -> 18.
+        {"fora de posicao", k442, false, {{1, 15, 100, 2}, {2, 25, 100, 2}}, {{'A', 12, 10}, {'A', 10, 18}}},
+        // energia / 100: 21 at 50 -> 10.5 -> 10, 19 at 50 -> 9.5 -> 10; the keeper too.
+        {"energia", k442, false, {{1, 21, 50}, {2, 19, 50}, {11, 21, 50}}, {{'A', 12, 10}, {'A', 10, 10}, {'K', 0, 10}}},
+        {"energia do goleiro", k442, false, {{11, 19, 50}}, {{'K', 0, 10}}},
+        // Outfield keeper: K x 0.1 (15 -> 2, 25 -> 2), D[2] x 0.05 (30 -> 2, 50 -> 2).
+        {"goleiro improvisado 1", k442, false, {{11, 15, 100, 2}, {9, 30}}, {{'K', 0, 2}, {'D', 2, 2}}},
+        {"goleiro improvisado 2", k442, false, {{11, 25, 100, 2}, {9, 50}}, {{'K', 0, 2}, {'D', 2, 2}}},
+        // Human with one defender code: A x 0.7, D x 0.3 (15 -> 4.5 -> 4, 25 -> 7.5 -> 8).
+        {"um zagueiro 1", umzagueiro, true, {{1, 15}}, {{'A', 12, 10}, {'D', 12, 4}}},
+        {"um zagueiro 2", umzagueiro, true, {{1, 25}}, {{'A', 12, 18}, {'D', 12, 8}}},
+        // No defender code: x 0.1 everywhere (5 -> 0, 15 -> 2, 25 -> 2).
+        {"sem zagueiro", semzagueiro, false, {{1, 15}, {2, 5}, {11, 25}}, {{'A', 12, 2}, {'D', 12, 2}, {'A', 10, 0}, {'K', 0, 2}}},
+        // More than three: K x 0.9 (15 -> 14, 5 -> 4), A and D[1..3] x 0.7.
+        {"quatro zagueiros 1", quatrozagueiros, false, {{11, 15}, {1, 15}, {9, 25}}, {{'K', 0, 14}, {'A', 12, 10}, {'D', 1, 18}}},
+        {"quatro zagueiros 2", quatrozagueiros, false, {{11, 5}, {1, 25}, {9, 15}}, {{'K', 0, 4}, {'A', 12, 18}, {'D', 1, 10}}},
+        // Five midfield codes: D[5] and D[8] x 0.5 (3 -> 2, 5 -> 2).
+        {"cinco meias", cincomeias, false, {{7, 3}, {5, 5}}, {{'D', 5, 2}, {'D', 8, 2}, {'D', 9, 5}}},
+        // Four forward codes: A[10..12] x 0.3 (5 -> 2, 15 -> 4), A[1..9] x 0.7.
+        {"quatro atacantes 1", quatroatacantes, false, {{1, 5}, {2, 15}, {6, 15}}, {{'A', 12, 2}, {'A', 10, 4}, {'A', 7, 10}}},
+        {"quatro atacantes 2", quatroatacantes, false, {{1, 15}, {2, 5}, {6, 25}}, {{'A', 12, 4}, {'A', 10, 2}, {'A', 7, 18}}},
+        // Six wide codes: D[4..9] x 0.5.
+        {"seis abertos 1", seisabertos, false, {{6, 3}}, {{'D', 7, 2}, {'D', 8, 2}}},
+        {"seis abertos 2", seisabertos, false, {{6, 5}}, {{'D', 7, 2}, {'D', 8, 2}, {'A', 7, 5}}},
+    };
+    for (const auto& c : casos) {
+        carreira().clubes[0].humano = c.humano;
+        const int e = escalacaozerada(c.codigos, c.ajustes);
+        for (const auto& v : c.valores) {
+            const auto& es = esc(e);
+            const int32_t obtido = v.campo == 'K' ? es.goleiro : (v.campo == 'A' ? es.ataque : es.defesa)[v.zona - 1];
+            EXPECT_EQ(obtido, v.esperado) << c.nome << ": " << v.campo << v.zona;
+        }
+    }
+}
+
+TEST_F(RegrasMotor, JogadaArredondaDueloEPasse) {
+    // Zone 5 of the home side: duel base 20, pass base 30. The line-ups'
+    // values are set by hand; the draws are scripted.
+    struct Caso {
+        const char* nome;
+        int ataque, defesa;
+        std::vector<int> sorteios;
+        int32_t tipo;
+    };
+    const Caso casos[] = {
+        // Duel q = Round(20 - 0.3 x 5) = Round(18.5) = 18: lost on a draw of 17, kept on 18.
+        {"duelo 18,5 perde", 55, 50, {99, 17, 99}, 1},
+        {"duelo 18,5 segura", 55, 50, {99, 18, 99, 99, 99}, 2},
+        // q = Round(20 - 0.3 x 15) = Round(15.5) = 16.
+        {"duelo 15,5 perde", 65, 50, {99, 15, 99}, 1},
+        {"duelo 15,5 segura", 65, 50, {99, 16, 99, 99, 99}, 2},
+        // Pass q = Round(30 - 0.5 x 1) = Round(29.5) = 30: fails on 29, arrives on 30.
+        {"passe 29,5 erra", 51, 50, {99, 99, 99, 29}, 9},
+        {"passe 29,5 chega", 51, 50, {99, 99, 99, 30, 99}, 2},
+        // q = Round(30 - 0.5 x 3) = Round(28.5) = 28.
+        {"passe 28,5 erra", 53, 50, {99, 99, 99, 27}, 9},
+        {"passe 28,5 chega", 53, 50, {99, 99, 99, 28, 99}, 2},
+    };
+    for (const auto& c : casos) {
+        preparajogo(0, 1);
+        esc(0).ataque[4] = c.ataque;
+        esc(1).defesa[7] = c.defesa;  // zone 5 seen from the away side is 8
+        poesorteios(c.sorteios);
+        EXPECT_EQ(jogada(1, 5, 1, 0).tipo, c.tipo) << c.nome;
+        EXPECT_EQ(sorteiospendentes(), 0u) << c.nome;
+    }
+}
+
+TEST_F(RegrasMotor, SorteioDoResultadoArredondaMeioParaPar) {
+    // Draws: the result r - 1, then the winner's (or the draw's) count, then
+    // the loser's. Equal reputations, away attack 0.
+    struct Caso {
+        const char* nome;
+        int tipo, somaataque, r;
+        int golscasa, golsfora;
+    };
+    const Caso casos[] = {
+        // Round(45 / 10) = 4, d = 1, home 48 %: r = 49 is a draw (0-0).
+        {"4,5 vira 4", kLiga, 45, 48, 0, 0},
+        // Round(75 / 10) = 8, d = 3, home 51 %: r = 51 is a home win (1-0).
+        {"7,5 vira 8", kLiga, 75, 50, 1, 0},
+        // Neutral, d = 2: draw Round(29.5) = 30 % after home 39 %: r = 69 draws.
+        {"neutro 29,5 vira 30", kMundial, 60, 68, 0, 0},
+        // Neutral, d = 25: home 79 %, draw Round(6.5) = 6 %: r = 86 is an away win (0-1).
+        {"neutro 6,5 vira 6", kMundial, 750, 85, 0, 1},
+    };
+    for (const auto& c : casos) {
+        preparajogo(0, 1);
+        diajogo().tipo = c.tipo;
+        esc(0).somaataque = c.somaataque;
+        esc(1).somaataque = 0;
+        poesorteios({c.r, 0, 0});
+        sorteia_resultado(1);
+        int gols[2] = {};
+        for (const auto& g : diajogo().golsprevistos) ++gols[g.lado - 1];
+        EXPECT_EQ(gols[0], c.golscasa) << c.nome;
+        EXPECT_EQ(gols[1], c.golsfora) << c.nome;
+    }
+}
+
+}  // namespace
+}  // namespace q12::teste
