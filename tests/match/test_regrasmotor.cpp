@@ -260,5 +260,296 @@ TEST_F(RegrasMotor, SorteioDoResultadoArredondaMeioParaPar) {
     }
 }
 
+// --- Cards -----------------------------------------------------------------
+
+TEST_F(RegrasMotor, SegundoAmareloExpulsaERecalcula) {
+    struct Caso {
+        bool jaadvertido;
+        int tipo;
+        bool continua;
+    };
+    for (const Caso c : {Caso{false, kAmarelo, true}, Caso{true, kSegundoAmarelo, false}}) {
+        preparajogo(0, 1);
+        auto& e = esc(1);
+        const int goleiro = e.titulares[10];
+        auto& adv = diajogo().advertidos;
+        if (c.jaadvertido) adv.assign(e.titulares, e.titulares + 11);
+        const auto antes = adv;
+        const escalacao_ original = e;
+        // Until an outfield player is booked (a keeper's card changes no zone).
+        Cartao k;
+        for (int i = 0; i < 5000 && k.jogador <= 0; ++i) {
+            k = cartao(1, 10);
+            if (k.jogador == goleiro || k.tipo == kVermelho) {
+                for (int p : e.titulares) jog(p).emcampo = 1;
+                e = original;
+                adv = antes;
+                k = {};
+            }
+        }
+        ASSERT_GT(k.jogador, 0);
+        EXPECT_EQ(k.tipo, c.tipo);
+        EXPECT_EQ(jog(k.jogador).emcampo, c.continua);
+        EXPECT_NE(std::find(e.titulares, e.titulares + 11, k.jogador), e.titulares + 11);  // stays listed
+        EXPECT_EQ(std::count(adv.begin(), adv.end(), k.jogador), 1);
+        // The side's strength already counts him out.
+        const escalacao_ agora = e;
+        calcula_forca(1);
+        EXPECT_EQ(agora.somaataque, e.somaataque);
+        EXPECT_EQ(agora.somadefesa, e.somadefesa);
+        if (!c.continua) {
+            EXPECT_LT(e.somaataque, original.somaataque);
+        }
+    }
+}
+
+TEST_F(RegrasMotor, SegundoAmareloNoPassoContaComoExpulsaoESuspende) {
+    criacarreira(2);
+    abre_dia();  // the day records the players' statistics
+    preparajogo(0, 1);
+    auto& m = jogo();
+    auto& adv = diajogo().advertidos;
+    adv.assign(esc(1).titulares, esc(1).titulares + 11);
+    int l = -1;
+    for (int i = 0; i < 5000 && l < 0; ++i) {
+        // A home player was fouled last step: the away side may be carded.
+        m.ladobola = 1;
+        m.zona = 5;
+        m.ultimolance = kFalta;
+        m.passo = 10;
+        const int r = simula_passo(1);
+        if (r >= 0 && diajogo().lances[static_cast<size_t>(r)].tipo == kLanceCartao) l = r;
+    }
+    ASSERT_GE(l, 0);
+    const lance_ cartao = diajogo().lances[static_cast<size_t>(l)];
+    const int p = cartao.jogador;
+    EXPECT_EQ(cartao.valor, kSegundoAmarelo);
+    EXPECT_EQ(cartao.clube, 1);
+    EXPECT_EQ(m.vermelhos[1], 1);
+    EXPECT_EQ(m.amarelos[1], 0);
+    EXPECT_EQ(m.ultimolance, kCartaoMostrado);
+    EXPECT_FALSE(jog(p).emcampo);
+    EXPECT_TRUE(expulso(1, p));
+    // Suspended for the day's competition, booked as a sending-off.
+    EXPECT_GE(jog(p).suspensao[kLiga], 1);
+    EXPECT_FALSE(disponivel(p, 1, kLiga));
+    const estatistica_* linha = linhatemporada(p, carreira().estado.temporada, 1);
+    ASSERT_NE(linha, nullptr);
+    EXPECT_EQ(linha->vermelhos, 1);
+    EXPECT_EQ(linha->amarelos, 0);
+}
+
+// --- Substitution limit ------------------------------------------------------
+
+// Scripted decisions: the replacement for an injured man.
+struct EscolheReserva : DecisoesAutomaticas {
+    int escolha = -1, chamadas = 0;
+    int substitutocontusao(int, int, int) override {
+        ++chamadas;
+        return escolha;
+    }
+};
+
+TEST_F(RegrasMotor, LimiteDeSubstituicoesEmCadaCaminho) {
+    struct Caminho {
+        const char* nome;
+        int minimo;  // substitutions left that the path needs
+        bool humano;
+        // Sets the situation up and tries the path; the man who came on, or -1.
+        std::function<int(EscolheReserva&)> tenta;
+    };
+    auto ateentrar = [](auto f) {
+        int r = -1;
+        for (int i = 0; i < 3000 && r <= 0; ++i) r = f();
+        return r;
+    };
+    const Caminho caminhos[] = {
+        {"contusao, computador", 1, false, [&](EscolheReserva&) {
+             for (int p : esc(0).titulares) jog(p).energia = 5;
+             Contusao c;
+             for (int i = 0; i < 3000 && c.jogador <= 0; ++i) c = contusao(1, 1, 5);
+             EXPECT_GT(c.jogador, 0);
+             return c.substituto;
+         }},
+        {"contusao, humano", 1, true, [&](EscolheReserva& d) {
+             for (int p : esc(0).titulares) jog(p).energia = 5;
+             d.escolha = esc(0).reservas[2];
+             const bool semtrocas = jogo().substituicoes[0] == 0;
+             Contusao c;
+             for (int i = 0; i < 3000 && c.jogador <= 0; ++i) c = contusao(1, 1, 5);
+             EXPECT_GT(c.jogador, 0);
+             if (semtrocas) {
+                 EXPECT_EQ(d.chamadas, 0);  // not even asked
+             }
+             return c.substituto;
+         }},
+        {"goleiro expulso", 1, false, [&](EscolheReserva&) {
+             expulsa(0, esc(0).titulares[10]);
+             return substituicao_automatica(1, 1).entra;
+         }},
+        {"um so zagueiro", 1, false, [&](EscolheReserva&) {
+             esc(0).posicoes[9] = 6;  // 4-4-2 with codes 6 and 6
+             return substituicao_automatica(1, 1).entra;
+         }},
+        {"cansaco", 2, false, [&](EscolheReserva&) {
+             for (int p : esc(0).titulares) jog(p).energia = 50;
+             jogo().passo = 120;
+             return ateentrar([] { return substituicao_automatica(1, 1).entra; });
+         }},
+        {"troca do tecnico", 1, true, [&](EscolheReserva&) {
+             const int l = substituicao_manual(1, 1, 2, 3);
+             return l >= 0 ? diajogo().lances[static_cast<size_t>(l)].valor : -1;
+         }},
+    };
+    for (const auto& c : caminhos)
+        for (int restam : {3, 1, 0}) {
+            SCOPED_TRACE(std::string(c.nome) + ", restam " + std::to_string(restam));
+            criamundinho(4);
+            carreira().clubes[0].humano = c.humano;
+            preparajogo(0, 1, c.humano);
+            EscolheReserva d;
+            Decisoes* velho = poedecisoes(&d);
+            jogo().substituicoes[0] = restam;
+            const escalacao_ antes = esc(0);
+            const int entrou = c.tenta(d);
+            poedecisoes(velho);
+            if (restam >= c.minimo) {
+                EXPECT_GT(entrou, 0);
+                EXPECT_EQ(jogo().substituicoes[0], restam - 1);
+                continue;
+            }
+            EXPECT_LE(entrou, 0);
+            EXPECT_EQ(jogo().substituicoes[0], restam);
+            EXPECT_TRUE(std::equal(antes.reservas, antes.reservas + kReservas, esc(0).reservas));
+            for (int r : antes.reservas)
+                if (r > 0) {
+                    EXPECT_FALSE(jog(r).emcampo) << r;
+                }
+        }
+}
+
+TEST_F(RegrasMotor, PartidaSemSubstituicoesNinguemEntra) {
+    for (uint64_t semente = 1; semente <= 20; ++semente) {
+        criamundinho(2);
+        semeiafixo(semente);
+        preparajogo(0, 1);
+        // Tired sides: injuries and fatigue changes would come often.
+        for (auto& j : carreira().jogadores) j.energia = 10;
+        jogo().substituicoes[0] = jogo().substituicoes[1] = 0;
+        const escalacao_ casa = esc(0), fora = esc(1);
+        joga_partida(1);
+        for (const auto& l : diajogo().lances) {
+            EXPECT_NE(l.tipo, kLanceSubstituicao) << "semente " << semente;
+            EXPECT_NE(l.tipo, kLanceSubstituicaoContusao) << "semente " << semente;
+        }
+        for (const escalacao_* e : {&casa, &fora})
+            for (int r : e->reservas)
+                if (r > 0) {
+                    EXPECT_FALSE(jog(r).emcampo);
+                }
+        EXPECT_TRUE(std::equal(casa.titulares, casa.titulares + 11, esc(0).titulares));
+        EXPECT_TRUE(std::equal(fora.titulares, fora.titulares + 11, esc(1).titulares));
+    }
+}
+
+// --- One step ----------------------------------------------------------------
+
+TEST_F(RegrasMotor, UmPassoComSorteioConhecido) {
+    // Counters of the side that had the ball (s) and of the other (o).
+    struct Contas {
+        int roubadas, passes, passeserrados, faltas, finalizacoes;
+    };
+    struct Caso {
+        const char* nome;
+        int32_t zona;      // own zone of s
+        int32_t anterior;  // ultimolance before the step
+        bool vazia;        // s has no attacking strength in the zone
+        std::vector<int> sorteios;
+        int32_t tipo;      // ultimolance after
+        bool trocaposse;
+        int32_t zonadepois;  // own zone of the side then in possession
+        Contas s, o;
+        int32_t zonafora = 0;  // when set: the stored zone after an away attack
+    };
+    const Caso casos[] = {
+        // Foul draw misses, duel lost (1 <= q), no foul on it: the ball is stolen.
+        {"roubada", 5, 0, false, {99, 0, 99}, kPerdeuBola, true, 8, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
+        {"falta", 5, 0, false, {0}, kFalta, false, 5, {0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}},
+        {"passe certo", 5, 0, false, {99, 99, 99, 99, 99}, kPassou, false, 8, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        {"passe errado", 5, 0, false, {99, 99, 99, 0}, kErrouPasse, true, 8, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}},
+        // A pass arrived where s has nobody: lost at once, and the pass taken back.
+        {"passe para zona vazia", 5, kPassou, true, {}, kPasseVazio, true, 8, {0, -1, 1, 0, 0}, {0, 0, 0, 0, 0}},
+        // Shot (0 < 85), missed (1 <= q), one draw ignored, then wide: goal kick.
+        {"chute fora", 11, 0, false, {99, 99, 0, 0, 0, 99}, kChuteFora, true, 2, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 0}},
+        // A corner: own zone 12 for the home side, but home zone 3 (its own 10) for the away side.
+        {"escanteio", 11, 0, false, {99, 99, 0, 0, 0, 0, 0}, kEscanteio, false, 12, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 0}, 3},
+        // Goal kick after a shot wide: 1..33 to own zone 5, 34..66 to 6.
+        {"tiro de meta", 2, kChuteFora, false, {40}, kPassou, false, 6, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : casos)
+        for (int s : {1, 2}) {
+            SCOPED_TRACE(std::string(c.nome) + ", lado " + std::to_string(s));
+            const int o = 3 - s;
+            preparajogo(0, 1);
+            auto& m = jogo();
+            m.ladobola = s;
+            m.zona = zonapropria(c.zona, s);
+            m.ultimolance = c.anterior;
+            m.passo = 10;  // step 11: no energy check, no computer change
+            // Even strengths in the zone: duel 20 - 0.3 x 0, pass 30 - 0.5 x 0.
+            esc(s - 1).ataque[c.zona - 1] = c.vazia ? 0 : 50;
+            esc(o - 1).defesa[12 - c.zona] = 50;
+            esc(o - 1).goleiro = 50;
+            poesorteios(c.sorteios);
+            simula_passo(1);
+            EXPECT_EQ(sorteiospendentes(), 0u);
+            EXPECT_EQ(m.ultimolance, c.tipo);
+            const int dono = c.trocaposse ? o : s;
+            EXPECT_EQ(m.ladobola, dono);
+            EXPECT_EQ(m.zona, s == 2 && c.zonafora ? c.zonafora : zonapropria(c.zonadepois, dono));
+            EXPECT_EQ(m.posse[s - 1], 1);
+            EXPECT_EQ(m.posse[o - 1], 0);
+            for (auto [lado, e] : {std::pair{s, c.s}, std::pair{o, c.o}}) {
+                const int i = lado - 1;
+                EXPECT_EQ(m.roubadas[i], e.roubadas) << "lado " << lado;
+                EXPECT_EQ(m.passes[i], e.passes) << "lado " << lado;
+                EXPECT_EQ(m.passeserrados[i], e.passeserrados) << "lado " << lado;
+                EXPECT_EQ(m.faltas[i], e.faltas) << "lado " << lado;
+                EXPECT_EQ(m.finalizacoes[i], e.finalizacoes) << "lado " << lado;
+            }
+        }
+}
+
+TEST_F(RegrasMotor, ChanceDeChuteDeCadaZona) {
+    // With no defence anywhere there is neither foul nor lost duel, so every
+    // step either shoots or passes: the shot share is the zone's chance.
+    constexpr int kPassos = 3000;
+    const int chute[13] = {0, 0, 0, 0, 1, 1, 1, 10, 20, 10, 60, 85, 60};
+    for (int s : {1, 2}) {
+        preparajogo(0, 1);
+        auto& m = jogo();
+        for (int z = 1; z <= 12; ++z) {
+            int chutes = 0;
+            for (int i = 0; i < kPassos; ++i) {
+                for (auto& d : esc(2 - s).defesa) d = 0;
+                for (auto& a : esc(s - 1).ataque) a = 50;
+                m.ladobola = s;
+                m.zona = zonapropria(z, s);
+                m.ultimolance = 0;
+                m.passo = 10;
+                m.gols[0] = m.gols[1] = 0;
+                simula_passo(1);
+                chutes += m.ultimolance == kChuteFora || m.ultimolance == kEscanteio || m.ultimolance == -1;
+            }
+            const double pct = 100.0 * chutes / kPassos;
+            if (chute[z] == 0) {
+                EXPECT_EQ(chutes, 0) << "lado " << s << " zona " << z;
+            } else {
+                EXPECT_NEAR(pct, chute[z], 3.0) << "lado " << s << " zona " << z;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace q12::teste
