@@ -904,6 +904,14 @@ int marca_gols_previstos(int passo, int jogo) {
     return ultimo;
 }
 
+int percentualposse(int32_t casa, int32_t fora) {
+    casa = std::max(casa, 0);
+    fora = std::max(fora, 0);
+    if (casa == 0 && fora == 0) casa = fora = 1;
+    // The quotient of two integers is exact at a half, so arredonda sees 12.5, not 12.4999.
+    return static_cast<int>(arredonda(100.0 * casa / (static_cast<double>(casa) + fora)));
+}
+
 void joga_partida(int jogo) {
     sorteia_resultado(jogo);
     for (int n = 1; n <= kPassoMaximo; ++n) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "career/ciclo.h"
 #include "comum/fixture.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"
@@ -28,7 +29,7 @@ protected:
     }
     escalacao_& esc(int i) { return diajogo().escalacoes[static_cast<size_t>(i)]; }
     jogador_& jog(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
-    jogodia_& jogo() { return diajogo().jogos[1]; }
+    jogodia_& partida() { return diajogo().jogos[1]; }
     std::vector<int> emcampo(int e) {
         std::vector<int> v;
         for (int p : esc(e).titulares)
@@ -307,7 +308,7 @@ TEST_F(RegrasMotor, SegundoAmareloNoPassoContaComoExpulsaoESuspende) {
     criacarreira(2);
     abre_dia();  // the day records the players' statistics
     preparajogo(0, 1);
-    auto& m = jogo();
+    auto& m = partida();
     auto& adv = diajogo().advertidos;
     adv.assign(esc(1).titulares, esc(1).titulares + 11);
     int l = -1;
@@ -374,7 +375,7 @@ TEST_F(RegrasMotor, LimiteDeSubstituicoesEmCadaCaminho) {
         {"contusao, humano", 1, true, [&](EscolheReserva& d) {
              for (int p : esc(0).titulares) jog(p).energia = 5;
              d.escolha = esc(0).reservas[2];
-             const bool semtrocas = jogo().substituicoes[0] == 0;
+             const bool semtrocas = partida().substituicoes[0] == 0;
              Contusao c;
              for (int i = 0; i < 3000 && c.jogador <= 0; ++i) c = contusao(1, 1, 5);
              EXPECT_GT(c.jogador, 0);
@@ -393,7 +394,7 @@ TEST_F(RegrasMotor, LimiteDeSubstituicoesEmCadaCaminho) {
          }},
         {"cansaco", 2, false, [&](EscolheReserva&) {
              for (int p : esc(0).titulares) jog(p).energia = 50;
-             jogo().passo = 120;
+             partida().passo = 120;
              return ateentrar([] { return substituicao_automatica(1, 1).entra; });
          }},
         {"troca do tecnico", 1, true, [&](EscolheReserva&) {
@@ -409,17 +410,17 @@ TEST_F(RegrasMotor, LimiteDeSubstituicoesEmCadaCaminho) {
             preparajogo(0, 1, c.humano);
             EscolheReserva d;
             Decisoes* velho = poedecisoes(&d);
-            jogo().substituicoes[0] = restam;
+            partida().substituicoes[0] = restam;
             const escalacao_ antes = esc(0);
             const int entrou = c.tenta(d);
             poedecisoes(velho);
             if (restam >= c.minimo) {
                 EXPECT_GT(entrou, 0);
-                EXPECT_EQ(jogo().substituicoes[0], restam - 1);
+                EXPECT_EQ(partida().substituicoes[0], restam - 1);
                 continue;
             }
             EXPECT_LE(entrou, 0);
-            EXPECT_EQ(jogo().substituicoes[0], restam);
+            EXPECT_EQ(partida().substituicoes[0], restam);
             EXPECT_TRUE(std::equal(antes.reservas, antes.reservas + kReservas, esc(0).reservas));
             for (int r : antes.reservas)
                 if (r > 0) {
@@ -435,7 +436,7 @@ TEST_F(RegrasMotor, PartidaSemSubstituicoesNinguemEntra) {
         preparajogo(0, 1);
         // Tired sides: injuries and fatigue changes would come often.
         for (auto& j : carreira().jogadores) j.energia = 10;
-        jogo().substituicoes[0] = jogo().substituicoes[1] = 0;
+        partida().substituicoes[0] = partida().substituicoes[1] = 0;
         const escalacao_ casa = esc(0), fora = esc(1);
         joga_partida(1);
         for (const auto& l : diajogo().lances) {
@@ -491,7 +492,7 @@ TEST_F(RegrasMotor, UmPassoComSorteioConhecido) {
             SCOPED_TRACE(std::string(c.nome) + ", lado " + std::to_string(s));
             const int o = 3 - s;
             preparajogo(0, 1);
-            auto& m = jogo();
+            auto& m = partida();
             m.ladobola = s;
             m.zona = zonapropria(c.zona, s);
             m.ultimolance = c.anterior;
@@ -527,7 +528,7 @@ TEST_F(RegrasMotor, ChanceDeChuteDeCadaZona) {
     const int chute[13] = {0, 0, 0, 0, 1, 1, 1, 10, 20, 10, 60, 85, 60};
     for (int s : {1, 2}) {
         preparajogo(0, 1);
-        auto& m = jogo();
+        auto& m = partida();
         for (int z = 1; z <= 12; ++z) {
             int chutes = 0;
             for (int i = 0; i < kPassos; ++i) {
@@ -548,6 +549,55 @@ TEST_F(RegrasMotor, ChanceDeChuteDeCadaZona) {
                 EXPECT_NEAR(pct, chute[z], 3.0) << "lado " << s << " zona " << z;
             }
         }
+    }
+}
+
+// --- Possession ----------------------------------------------------------------
+
+TEST(Posse, PercentualArredondaMeioParaPar) {
+    struct Caso {
+        int casa, fora, esperado;
+    } casos[] = {{1, 7, 12},    // 12.5 -> 12
+                 {3, 5, 38},    // 37.5 -> 38
+                 {7, 1, 88},    // 87.5 -> 88
+                 {5, 3, 62},    // 62.5 -> 62
+                 {181, 60, 75}, {60, 181, 25}, {0, 0, 50}, {4, 0, 100}};
+    for (const auto& c : casos) EXPECT_EQ(percentualposse(c.casa, c.fora), c.esperado) << c.casa << "/" << c.fora;
+}
+
+TEST_F(RegrasMotor, PosseNoFimDoJogoArredondaMeioParaPar) {
+    struct Caso {
+        int gols[2], estilo[2], posse[2], esperado[2];
+    } casos[] = {
+        // Counter-attack style x 0.7: 45 -> 31.5 -> 32, 15 -> 10.5 -> 10.
+        {{0, 0}, {2, 2}, {45, 15}, {32, 10}},
+        // The loser x 0.9: 5 -> 4.5 -> 4, 15 -> 13.5 -> 14.
+        {{1, 0}, {0, 0}, {100, 5}, {100, 4}},
+        {{0, 1}, {0, 0}, {15, 100}, {14, 100}},
+        // Both: 50 x 0.9 x 0.7 = 31.5 -> 32; 85 x 0.7 = 59.5 -> 60.
+        {{1, 0}, {2, 2}, {85, 50}, {60, 32}},
+    };
+    for (const auto& c : casos) {
+        criacarreira(2);
+        poedia(1, kLiga);
+        vaiparadia(1);
+        humano(0, 0);  // a watched group stops on the clock
+        jogo(0, 1, 1, kLiga, 0);
+        DecisoesGravadas dec;
+        poedecisoes(&dec);
+        preparadiadejogo();
+        abre_dia();
+        ASSERT_EQ(proximo_grupo(), FaseDia::relogio);
+        auto& m = diajogo().jogos[1];
+        for (int l = 0; l < 2; ++l) {
+            m.gols[l] = c.gols[l];
+            m.posse[l] = c.posse[l];
+            carreira().clubes[static_cast<size_t>(l)].estilo = c.estilo[l];
+        }
+        encerra_jogos();
+        poedecisoes(nullptr);
+        EXPECT_EQ(m.posse[0], c.esperado[0]) << c.posse[0];
+        EXPECT_EQ(m.posse[1], c.esperado[1]) << c.posse[1];
     }
 }
 
