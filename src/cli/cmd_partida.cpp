@@ -141,9 +141,8 @@ int partida(const Args& a) {
     auto linha = [](const char* nome, const int32_t v[2]) {
         std::printf("%s %9d %9d\n", alinha(nome, 22).c_str(), v[0], v[1]);
     };
-    const int total = m.posse[0] + m.posse[1];
-    std::printf("%s %8d%% %8d%%\n", alinha("Posse de bola", 22).c_str(), total ? m.posse[0] * 100 / total : 0,
-                total ? m.posse[1] * 100 / total : 0);
+    const int posse = percentualposse(m.posse[0], m.posse[1]);
+    std::printf("%s %8d%% %8d%%\n", alinha("Posse de bola", 22).c_str(), posse, 100 - posse);
     linha("Finalizações", m.finalizacoes);
     linha("Passes certos", m.passes);
     linha("Passes errados", m.passeserrados);

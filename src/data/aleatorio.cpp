@@ -1,5 +1,6 @@
 #include "data/aleatorio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -51,6 +52,12 @@ Xoshiro& geradorvisual() {
     return g;
 }
 
+struct Roteiro {
+    std::vector<int> fila;
+    size_t proximo = 0;
+};
+Roteiro roteiro;
+
 uint64_t relogioreal() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -60,13 +67,22 @@ Relogio& relogio() {
 }
 }  // namespace
 
-int random(int n) { return gerador().abaixo(n); }
+int random(int n) {
+    if (roteiro.proximo < roteiro.fila.size() && n > 0) [[unlikely]]
+        return std::clamp(roteiro.fila[roteiro.proximo++], 0, n - 1);
+    return gerador().abaixo(n);
+}
 double randomreal() { return static_cast<double>(gerador().proximo() >> 11) * 0x1.0p-53; }
 void semeia(uint64_t semente) { gerador().semeia(semente); }
 void semeiarelogio() { gerador().semeia(lerelogio()); }
+void ressemeia() {
+    auto& g = gerador();
+    g.semeia(g.proximo());
+}
 
 void semeiafixo(uint64_t semente) {
     semeia(semente);
+    roteiro = {};
     // A deterministic clock: each reading advances, as a real one would.
     auto estado = std::make_shared<uint64_t>(semente ^ 0xC10C4u);
     poerelogio([estado] { return Xoshiro::splitmix(*estado); });
@@ -78,6 +94,9 @@ Relogio poerelogio(Relogio r) {
     return velho;
 }
 uint64_t lerelogio() { return relogio()(); }
+
+void poesorteios(std::vector<int> sorteios) { roteiro = {std::move(sorteios), 0}; }
+size_t sorteiospendentes() { return roteiro.fila.size() - roteiro.proximo; }
 
 int64_t arredonda(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
 

@@ -607,13 +607,19 @@ void encerra_jogos() {
         for (auto& f : m.finalizacoes)
             if (f == 0) f = 1;
         // 8. Possession.
-        double posse[2] = {static_cast<double>(m.posse[0]), static_cast<double>(m.posse[1])};
-        if (m.gols[0] > m.gols[1]) posse[1] *= 0.9;
-        else if (m.gols[1] > m.gols[0]) posse[0] *= 0.9;
-        if (c.clubes[static_cast<size_t>(m.mandante)].estilo == 2) posse[0] *= 0.7;
-        if (c.clubes[static_cast<size_t>(m.visitante)].estilo == 2) posse[1] *= 0.7;
-        m.posse[0] = static_cast<int32_t>(arredonda(posse[0]));
-        m.posse[1] = static_cast<int32_t>(arredonda(posse[1]));
+        // Whole numerators over powers of ten: 45 x 0.7 in doubles falls
+        // short of 31.5 and would round to 31.
+        int64_t posse[2] = {m.posse[0], m.posse[1]}, escala[2] = {1, 1};
+        auto reduz = [&](int lado, int pct) {
+            posse[lado] *= pct;
+            escala[lado] *= 100;
+        };
+        if (m.gols[0] > m.gols[1]) reduz(1, 90);
+        else if (m.gols[1] > m.gols[0]) reduz(0, 90);
+        if (c.clubes[static_cast<size_t>(m.mandante)].estilo == 2) reduz(0, 70);
+        if (c.clubes[static_cast<size_t>(m.visitante)].estilo == 2) reduz(1, 70);
+        for (int l = 0; l < 2; ++l)
+            m.posse[l] = static_cast<int32_t>(arredonda(static_cast<double>(posse[l]) / static_cast<double>(escala[l])));
         // 9. Recovery.
         recuperaclubes(m.mandante, m.visitante);
         ++estado.jogosdodia;

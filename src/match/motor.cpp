@@ -283,7 +283,7 @@ void expulsa(int esc, int jogador) {
 }
 
 Cartao cartao(int esc, int passo) {
-    semeiarelogio();
+    ressemeia();
     Cartao c;
     auto& adv = diajogo().advertidos;
     if (random(100) > 93) {
@@ -562,7 +562,7 @@ Jogada jogada(int jogo, int32_t zona, int lado, int32_t anterior) {
     const int32_t f = escvalida(esco) ? E(esco).defesa[12 - zo] : 0;
     const int32_t g = escvalida(esco) ? E(esco).goleiro : 0;
     const auto& zt = kTabelaZonas[static_cast<size_t>(zo)];
-    semeiarelogio();
+    ressemeia();
 
     if (anterior == kChuteFora) {
         const int r = random(100);
@@ -797,7 +797,7 @@ void sorteia_resultado(int jogo) {
     auto& m = M(jogo);
     if (!escvalida(m.escmandante) || !escvalida(m.escvisitante)) return;
     const auto& cls = carreira().clubes;
-    semeiarelogio();
+    ressemeia();
     int d = rdiv(rdiv(E(m.escmandante).somaataque, 10) - rdiv(E(m.escvisitante).somaataque, 10), 3);
     d = std::clamp(d, -30, 30);
     const int rm = clubevalido(m.mandante) ? cls[static_cast<size_t>(m.mandante)].reputacao : 0;
@@ -849,7 +849,7 @@ void sorteia_resultado(int jogo) {
         gv = casa ? gl : gw;
     }
 
-    semeiarelogio();
+    ressemeia();
     int passos[16];
     const int total = std::min(gm + gv, 16);
     for (int i = 0; i < total; ++i) {
@@ -899,6 +899,14 @@ int marca_gols_previstos(int passo, int jogo) {
         m.finalizacoes[g.lado - 1] += 1;
     }
     return ultimo;
+}
+
+int percentualposse(int32_t casa, int32_t fora) {
+    casa = std::max(casa, 0);
+    fora = std::max(fora, 0);
+    if (casa == 0 && fora == 0) casa = fora = 1;
+    // The quotient of two integers is exact at a half, so arredonda sees 12.5, not 12.4999.
+    return static_cast<int>(arredonda(100.0 * casa / (static_cast<double>(casa) + fora)));
 }
 
 void joga_partida(int jogo) {

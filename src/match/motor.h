@@ -34,6 +34,9 @@ int simula_passo(int jogo);
 int marca_gols_previstos(int passo, int jogo);
 // Whether the match is still stepped at day step `passo`.
 bool em_andamento(int jogo, int passo);
+// Home share of possession in %, Round(100 x casa / (casa + fora)) half to
+// even (both counters 0 count as 1 each); the away share is 100 minus it.
+int percentualposse(int32_t casa, int32_t fora);
 // Plays a whole match (sorteia_resultado then steps 1..190) as an unwatched
 // group does.
 void joga_partida(int jogo);

@@ -107,6 +107,7 @@ TEST_F(Jogos, LigaDuasVoltasComDatasDoCalendario) {
         const int n = formato == 2 ? 20 : 10, R = n - 1;
         EXPECT_EQ(montajogos(kLiga, 0), 2 * R * 4 * n / 2);
         const auto& t = carreira().tabela;
+        ASSERT_EQ(static_cast<int>(t.size()), 2 * R * 4 * n / 2);
         const auto datas = datasdotipo(kLiga);
         ASSERT_EQ(static_cast<int>(datas.size()), 2 * R);
         size_t i = 0;
@@ -142,8 +143,10 @@ TEST_F(Jogos, CopaComESemPrimeiraRodada) {
         const int n = montajogos(kCopa, 0);
         const auto& t = carreira().tabela;
         EXPECT_EQ(n, caso.primeira ? 62 : 30);
+        ASSERT_EQ(t.size(), caso.primeira ? 62u : 30u);
         EXPECT_EQ(temprimeirarodadacopa(0), caso.primeira);
         const auto datas = datasdotipo(kCopa);
+        ASSERT_GE(datas.size(), 10u);  // two legs of rounds 1..5
         EXPECT_EQ(t.front().rodada, caso.primeira ? 1 : 2);
         EXPECT_EQ(t.front().chave, 31);
         EXPECT_EQ(t.front().data, datas[caso.primeira ? 0 : 2]);
@@ -171,7 +174,9 @@ TEST_F(Jogos, EstadualSeisClubesPorGrupo) {
         for (int s = 0; s < 6; ++s) e.grupos[g][s] = g * 6 + s;
     EXPECT_EQ(montajogos(kEstadual, 25), 2 * 5 * 2 * 3);
     const auto& t = carreira().tabela;
+    ASSERT_EQ(t.size(), 2u * 5 * 2 * 3);
     const auto datas = datasdotipo(kEstadual);
+    ASSERT_GE(datas.size(), 10u);
     EXPECT_EQ(t[0].mandante, 0);
     EXPECT_EQ(t[0].visitante, 5);
     EXPECT_EQ(t[3].mandante, 6);  // group 2 follows group 1 in every round
@@ -187,8 +192,10 @@ TEST_F(Jogos, ContinentaisEChavesEmOrdemDeChaveamento) {
     for (auto& cont : g) for (auto& grupo : cont) for (auto& m : grupo) m = n++;
     EXPECT_EQ(montajogoscontinentais(kInter1, g), 2 * 8 * 12 + 2 * 15 * 2);
     const size_t fim1 = carreira().tabela.size();
+    ASSERT_EQ(fim1, 2u * 8 * 12 + 2 * 15 * 2);
     EXPECT_EQ(montajogoscontinentais(kInter2, g), 8 * 12 + 16 * 2 + 2 * 15 * 2);
     const auto& t = carreira().tabela;
+    ASSERT_EQ(t.size(), fim1 + 8 * 12 + 16 * 2 + 2 * 15 * 2);
     // South American groups come first.
     EXPECT_EQ(t[0].competicao, kRegiaoSul);
     EXPECT_EQ(t[8 * 12].competicao, kRegiaoEuropa);
@@ -199,15 +206,19 @@ TEST_F(Jogos, ContinentaisEChavesEmOrdemDeChaveamento) {
     EXPECT_EQ(t[static_cast<size_t>(i1)].visitante, g[0][0][1]);
     EXPECT_EQ(t[static_cast<size_t>(i1) + 1].mandante, g[0][0][1]);
     const auto b = datasdotipo(kInter2);
+    ASSERT_GE(b.size(), 7u);
     const int k4 = acharodada(kRegiaoSul, kInter2, 4);
+    ASSERT_GE(k4, 0);
     EXPECT_EQ(t[static_cast<size_t>(k4)].data, b[2]);   // four positions earlier
     const int e4 = acharodada(kRegiaoEuropa, kInter2, 4);
+    ASSERT_GE(e4, 0);
     EXPECT_EQ(t[static_cast<size_t>(e4)].data, b[6]);
     // Knock-out rounds are contiguous, legs adjacent, 8-4-2-1 ties.
     for (int regiao : {kRegiaoSul, kRegiaoEuropa}) {
         int i = acharodada(regiao, kInter1, 4);
         ASSERT_GE(i, static_cast<int>(0));
         ASSERT_LT(i, static_cast<int>(fim1));
+        ASSERT_LE(static_cast<size_t>(i) + 2 * (8 + 4 + 2 + 1), fim1);
         for (int rodada = 4, ties = 8; rodada <= 7; ++rodada, ties /= 2)
             for (int k = 0; k < ties; ++k, i += 2) {
                 EXPECT_EQ(t[static_cast<size_t>(i)].rodada, rodada);
@@ -224,6 +235,7 @@ TEST_F(Jogos, RecopaEBuscas) {
     EXPECT_EQ(rodadarecopaatual(), -1);
     EXPECT_EQ(montarecopa({{{10, 11}, {-1, 12}}}), 2);
     const auto& t = carreira().tabela;
+    ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].competicao, kBrasil);
     EXPECT_EQ(t[0].mandante, 10);
     EXPECT_EQ(t[1].mandante, 11);

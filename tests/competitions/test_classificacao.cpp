@@ -397,6 +397,28 @@ TEST_F(Tabelas, ClubeZeroEntraNoSorteioDosNovatos) {
     EXPECT_EQ(primeiros, (std::set<int32_t>{0, 1}));
 }
 
+TEST_F(Tabelas, NovatosSaoDosDezMaisFortesDeFora) {
+    // Fifteen clubs outside the league, levels 1..15 in no index order: only
+    // the ten strongest (levels 6..15) may come up, and any of them can.
+    mundo(4, 1, 15);
+    for (int i = 0; i < 15; ++i) clube(10 + i).nivel = (i * 7) % 15 + 1;
+    std::set<int32_t> novatos;
+    for (int semente = 1; semente <= 60; ++semente) {
+        semeiafixo(static_cast<uint64_t>(semente));
+        for (int i = 0; i < 25; ++i) clube(i).divisao = i < 10 ? 1 : 0;
+        for (int i = 0; i < 10; ++i) pais().divisoes[0][i] = pais().classificacao[0][i] = i;
+        sobedesce(0);
+        const int32_t a = pais().divisoes[0][8], b = pais().divisoes[0][9];
+        ASSERT_NE(a, b);
+        for (int32_t nv : {a, b}) {
+            ASSERT_GE(nv, 10) << "semente " << semente;
+            EXPECT_GE(clube(nv).nivel, 6) << "semente " << semente;
+            novatos.insert(nv);
+        }
+    }
+    EXPECT_EQ(novatos.size(), 10u);
+}
+
 TEST_F(Tabelas, NovatoAusenteMantemOClubeDoLugar) {
     mundo(4, 3, 1);  // only one club outside the league
     std::vector<int32_t> ordem;
