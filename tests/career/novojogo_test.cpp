@@ -299,8 +299,9 @@ TEST_F(CriacaoMundo, HumanoSemOnzeJogadoresSabeNaHora) {
         varrecabecalhos();
         ASSERT_EQ(iniciajogo(real({kBrasil}, 2)), "");
         preparaescolhatimes();
-        ASSERT_EQ(escolhetime(0, 3, "Ana", 29), "");
-        const std::string arquivo = caminhojogo("teams/" + carreira().arquivos[3]);
+        const int j = clubesdadivisao(0, 1).front();
+        ASSERT_EQ(escolhetime(0, j, "Ana", 29), "");
+        const std::string arquivo = caminhojogo("teams/" + carreira().arquivos[static_cast<size_t>(j)]);
         if (k.jogadores < 0) {
             std::filesystem::remove(arquivo);
         } else {
@@ -309,7 +310,7 @@ TEST_F(CriacaoMundo, HumanoSemOnzeJogadoresSabeNaHora) {
             for (int s = k.jogadores; s < kVagasElenco; ++s) a.elenco.nome[s].set("");
             ASSERT_TRUE(gravaclube(arquivo, a));
         }
-        const std::string nome = carreira().clubes[3].nome.str();
+        const std::string nome = carreira().clubes[static_cast<size_t>(j)].nome.str();
         auto r = criamundo();
         EXPECT_EQ(r.ok, k.ok) << r.erro;
         if (!k.ok) {
