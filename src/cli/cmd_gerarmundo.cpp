@@ -33,6 +33,6 @@ int gerarmundocmd(const Args& a) {
 
 }  // namespace
 
-REGISTRA_COMANDO("gerar-mundo", "PASTA [--semente N]: grava o banco de times fictício padrão", gerarmundocmd);
+REGISTRA_COMANDO("gerar-mundo", "PASTA [--semente N]: grava o banco de times fictício padrão", gerarmundocmd, {}, 1);
 
 }  // namespace q12::cli
