@@ -48,10 +48,13 @@ std::vector<uint8_t> selecaovalida() {
 
 int main(int argc, char** argv) {
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
+    // The entry point's layout: a club, a national team, another club.
     const auto base = [] {
         auto c = clubevalido();
         auto s = selecaovalida();
         c.insert(c.end(), s.begin(), s.end());
+        auto e = clubevalido();
+        c.insert(c.end(), e.begin(), e.end());
         return c;
     }();
     for (int i = 0; i < n; ++i) {
