@@ -23,6 +23,10 @@
 #include "data/estado.h"
 #include "data/mundo.h"
 
+// Runs whose national team joined the world with players (the deterministic
+// driver checks that its inputs get that far).
+int g_selecoescomjogadores = 0;
+
 namespace {
 
 void confere(bool ok, const char* oque) {
@@ -141,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     c.fantasia = false;
     carregamundo();
     confere(c.estado.nextras >= 1, "o clube extra entrou");
+    if (!c.selecoes.empty() && c.clubes[static_cast<size_t>(c.selecoes[0].clube)].njogadores > 0) ++g_selecoescomjogadores;
 
     const int nc = static_cast<int>(c.clubes.size());
     confere(c.jogadores.size() >= 1 && c.jogadores[0].clube == -1, "jogador 0 é o fictício");
