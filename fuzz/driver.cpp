@@ -8,6 +8,7 @@
 #include "data/arquivos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n);
+extern int g_selecoescomjogadores;
 
 namespace {
 uint64_t g_estado = 0x2012;
@@ -48,10 +49,13 @@ std::vector<uint8_t> selecaovalida() {
 
 int main(int argc, char** argv) {
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
+    // The entry point's layout: a club, a national team, another club.
     const auto base = [] {
         auto c = clubevalido();
         auto s = selecaovalida();
         c.insert(c.end(), s.begin(), s.end());
+        auto e = clubevalido();
+        c.insert(c.end(), e.begin(), e.end());
         return c;
     }();
     for (int i = 0; i < n; ++i) {
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
         }
         LLVMFuzzerTestOneInput(v.data(), v.size());
     }
-    std::printf("%d entradas processadas sem falhas\n", n);
-    return 0;
+    std::printf("%d entradas processadas sem falhas, %d com seleção carregada\n", n, g_selecoescomjogadores);
+    // Damaged inputs that never reach the national-team reader test nothing there.
+    return n >= 100 && g_selecoescomjogadores == 0 ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "data/estado.h"
 #include "data/mundo.h"
 #include "data/pendentes.h"
+#include "data/texto.h"
 
 namespace q12 {
 
@@ -59,6 +60,17 @@ ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
     // 1. World loading adds the extra foreign clubs itself (once).
     avanca(10);
     if (!carregamundo(progresso, &r.erro)) return r;
+    // A human's club whose file lost its squad after the choice could never
+    // field a team: he hears it now, not at the first kick-off.
+    for (int h : e.humanos) {
+        if (h < 0 || h >= static_cast<int>(c.arquivos.size())) continue;
+        const clube_& cl = c.clubes[static_cast<size_t>(h)];
+        if (cl.njogadores >= 11) continue;
+        r.erro = "O time " + cp1252_para_utf8(cl.nome.str()) + " tem " + std::to_string(cl.njogadores) +
+                 (cl.njogadores == 1 ? " jogador" : " jogadores") + " e não pode entrar em campo (arquivo " +
+                 c.arquivos[static_cast<size_t>(h)] + "). Escolha outro time.";
+        return r;
+    }
 
     // 2. Options.
     avanca(40);

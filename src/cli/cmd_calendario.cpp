@@ -31,12 +31,14 @@ int calendario(const Args& a) {
         std::printf("%3d  %s %s  %4d  %s\n", k, textodata(d.data).c_str(), semana[diadasemana(d.data)], d.tipo,
                     d.tipo == kReservado ? "(reservado)" : std::string(nomecompeticao_tipo(d.tipo)).c_str());
     }
-    std::printf("%d dias marcados; primeiro dia com competição: %d\n", n, primeirodiacompeticao());
+    std::printf("%s; primeiro dia com competição: %d\n", quantidade(n, "dia marcado", "dias marcados").c_str(),
+                primeirodiacompeticao());
     return 0;
 }
 
 }  // namespace
 
-REGISTRA_COMANDO("calendario", "[opções de 'novo'] [--temporada N] mostra o calendário da temporada", calendario);
+REGISTRA_COMANDO("calendario", "[opções de 'novo'] [--temporada N] mostra o calendário da temporada", calendario,
+                 opcoesnovojogo({{"--temporada", "N"}}));
 
 }  // namespace q12::cli

@@ -193,6 +193,6 @@ int jogar(const Args& a) {
 REGISTRA_COMANDO("jogar",
                  "[opções de 'novo'] [--dias N] [--json] [--tempo] joga a temporada com decisões automáticas e "
                  "mostra as tabelas finais e os artilheiros",
-                 jogar);
+                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--tempo"}}));
 
 }  // namespace q12::cli

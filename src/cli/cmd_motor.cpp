@@ -89,7 +89,7 @@ int motor(const Args& a) {
     const double t = static_cast<double>(n);
     std::printf("Partidas: %lld\n", n);
     auto linha = [](const char* nome, const Media& v) {
-        std::printf("%-26s %6.3f  (desvio %5.3f)\n", nome, v.media(), v.desvio());
+        std::printf("%s %6.3f  (desvio %5.3f)\n", alinha(nome, 26).c_str(), v.media(), v.desvio());
     };
     linha("Gols por partida", gols);
     linha("  do mandante", golsm);
@@ -101,7 +101,7 @@ int motor(const Args& a) {
     Media cartoes;
     cartoes.soma = amarelos.soma + vermelhos.soma;
     cartoes.n = amarelos.n;
-    std::printf("%-26s %6.3f\n", "Cartões (todos)", cartoes.media());
+    std::printf("%s %6.3f\n", alinha("Cartões (todos)", 26).c_str(), cartoes.media());
     linha("Contusões", contusoes);
     linha("Substituições", substituicoes);
     linha("Último passo", passofinal);
@@ -110,6 +110,7 @@ int motor(const Args& a) {
 
 }  // namespace
 
-REGISTRA_COMANDO("motor", "--partidas N joga N partidas entre clubes sorteados do mundo padrão e mostra as médias", motor);
+REGISTRA_COMANDO("motor", "--partidas N joga N partidas entre clubes sorteados do mundo padrão e mostra as médias", motor,
+                 {{"--partidas", "N"}});
 
 }  // namespace q12::cli

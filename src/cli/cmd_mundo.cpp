@@ -12,25 +12,15 @@ namespace q12::cli {
 
 namespace {
 
-bool varrepasta() {
-    varrecabecalhos();
-    if (!varredura().pastaexiste) {
-        std::fprintf(stderr, "Pasta de times não encontrada: %s\n", caminhojogo("teams").c_str());
-        return false;
-    }
-    if (varredura().arquivos.empty()) {
-        std::fprintf(stderr, "Nenhum arquivo de time (.q12) em %s\n", caminhojogo("teams").c_str());
-        return false;
-    }
-    return true;
-}
-
 int paises(const Args&) {
     if (!varrepasta()) return 1;
     auto ofer = paisesoferecidos();
-    std::printf("%-5s %-28s %s\n", "Cód.", "Liga", "Clubes completos");
-    for (int p : ofer) std::printf("%-4d  %-28s %d\n", p, nomeliga(p).c_str(), varredura().completos[static_cast<size_t>(p)]);
-    std::printf("%zu países oferecidos, %zu arquivos de clubes\n", ofer.size(), varredura().arquivos.size());
+    std::printf("%s %s %s\n", alinha("Cód.", 5).c_str(), alinha("Liga", 28).c_str(), "Clubes completos");
+    for (int p : ofer)
+        std::printf("%s %s %d\n", alinha(std::to_string(p), 5).c_str(), alinha(nomeliga(p), 28).c_str(),
+                    varredura().completos[static_cast<size_t>(p)]);
+    std::printf("%s, %s\n", quantidade(static_cast<long long>(ofer.size()), "país oferecido", "países oferecidos").c_str(),
+                quantidade(static_cast<long long>(varredura().arquivos.size()), "arquivo de clube", "arquivos de clubes").c_str());
     return 0;
 }
 
@@ -84,14 +74,23 @@ int mundo(const Args& a) {
                 c.paises.size(), c.estado.nclubes, c.estado.nextras, c.jogadores.size() - 1, c.tecnicos.size(),
                 c.selecoes.size());
     for (const auto& p : c.paises) {
-        std::printf("  %-24s %3d clubes, %d divisões\n", nomeliga(p.pais).c_str(), p.nclubespais, p.ndivisoes);
+        std::printf("  %s %s %s\n", alinha(nomeliga(p.pais), 24).c_str(),
+                    alinha(quantidade(p.nclubespais, "clube", "clubes") + ",", 12).c_str(),
+                    quantidade(p.ndivisoes, "divisão", "divisões").c_str());
     }
+    if (!c.estado.copamundo) return 0;
+    std::error_code ec;
+    listaarquivos(caminhojogo("teams/selecoes"), ".s11", &ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        std::fprintf(stderr, "Pasta de seleções ilegível (%s): %s\n", motivoleitura(ec.value()).c_str(),
+                     caminhojogo("teams/selecoes").c_str());
     return 0;
 }
 
 }  // namespace
 
 REGISTRA_COMANDO("paises", "lista os países oferecidos com o número de clubes completos", paises);
-REGISTRA_COMANDO("mundo", "[--paises 29,11] [--formato 10|20] [--sem-selecoes] carrega um mundo e mostra as contagens", mundo);
+REGISTRA_COMANDO("mundo", "[--paises 29,11] [--formato 10|20] [--sem-selecoes] carrega um mundo e mostra as contagens", mundo,
+                 {{"--paises", "29,11"}, {"--formato", "10|20"}, {"--sem-selecoes"}});
 
 }  // namespace q12::cli

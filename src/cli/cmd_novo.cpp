@@ -51,13 +51,6 @@ int achaclube(const std::string& texto1252) {
     return -1;
 }
 
-// Pads to a width in characters, not bytes (names carry accents).
-std::string alinha(const std::string& utf8, size_t largura) {
-    size_t n = 0;
-    for (unsigned char ch : utf8) n += (ch & 0xC0) != 0x80;
-    return utf8 + std::string(n < largura ? largura - n : 0, ' ');
-}
-
 std::string nomedia(int tipo) {
     if (tipo == kReservado) return "(reservado)";
     return std::string(nomecompeticao_tipo(tipo));
@@ -83,8 +76,8 @@ int novo(const Args& a) {
     std::printf("Primeira tela: %s\n", r.tela == PrimeiraTela::hub ? "hub" : "rodada sem humanos");
     for (size_t i = 0; i < c.paises.size(); ++i) {
         const pais_& p = c.paises[i];
-        std::printf("\n%s - %d %s%s\n", std::string(nomepais(p.pais)).c_str(), p.ndivisoes,
-                    p.ndivisoes == 1 ? "divisão" : "divisões",
+        std::printf("\n%s - %s%s\n", std::string(nomepais(p.pais)).c_str(),
+                    quantidade(p.ndivisoes, "divisão", "divisões").c_str(),
                     p.pais == kBrasil && e.seried ? " (4ª divisão formada pelos estaduais)" : "");
         const int tam = e.formato == 2 ? 20 : 10;
         for (int dv = 0; dv < p.ndivisoes; ++dv) {
@@ -98,7 +91,7 @@ int novo(const Args& a) {
         int fora = 0;
         for (int j = 0; j < e.nclubes; ++j)
             if (c.clubes[static_cast<size_t>(j)].pais == p.pais && c.clubes[static_cast<size_t>(j)].divisao == 0) ++fora;
-        if (fora) std::printf("  sem divisão: %d clubes\n", fora);
+        if (fora) std::printf("  sem divisão: %s\n", quantidade(fora, "clube", "clubes").c_str());
     }
     std::printf("\nClubes extras: %d\n", e.nextras);
 
@@ -150,11 +143,7 @@ int novo(const Args& a) {
 
 bool preparanovojogo(const Args& a, bool escolhertimes) {
     if (!opcoescomuns(a)) return false;
-    varrecabecalhos();
-    if (!varredura().pastaexiste) {
-        std::fprintf(stderr, "Pasta de times não encontrada: %s\n", caminhojogo("teams").c_str());
-        return false;
-    }
+    if (!varrepasta()) return false;
     OpcoesNovoJogo o;
     o.fantasia = temopcao(a, "--fantasia");
     o.paises.clear();
@@ -238,10 +227,18 @@ bool preparanovojogo(const Args& a, bool escolhertimes) {
     return true;
 }
 
+Opcoes opcoesnovojogo(Opcoes mais) {
+    Opcoes o = {{"--paises", "29,11"},     {"--formato", "10|20"}, {"--copa"},          {"--estaduais"},
+                {"--libertadores"},        {"--sulamericana"},     {"--copa-do-mundo"}, {"--eurocopa"},
+                {"--copa-america"},        {"--fantasia"},         {"--tecnico", "NOME:CLUBE", true}};
+    o.insert(o.end(), mais.begin(), mais.end());
+    return o;
+}
+
 REGISTRA_COMANDO("novo",
                  "[--paises 29,11] [--formato 10|20] [--copa] [--estaduais] [--libertadores] [--sulamericana] "
                  "[--copa-do-mundo] [--eurocopa] [--copa-america] [--fantasia] [--tecnico NOME:CLUBE]... "
                  "cria uma carreira e mostra o primeiro dia, as divisões e os jogos",
-                 novo);
+                 novo, opcoesnovojogo());
 
 }  // namespace q12::cli

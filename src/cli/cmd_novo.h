@@ -8,5 +8,7 @@ namespace q12::cli {
 // --tecnico choices up to the club choice. Returns false with a message
 // printed when a choice is unknown or impossible.
 bool preparanovojogo(const Args& a, bool escolhertimes);
+// The options preparanovojogo reads, for the commands built on it.
+Opcoes opcoesnovojogo(Opcoes mais = {});
 
 }  // namespace q12::cli

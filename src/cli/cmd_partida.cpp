@@ -27,10 +27,8 @@ std::string semextensao(const std::string& s) {
 }  // namespace
 
 bool carregamundopartida() {
-    varrecabecalhos();
-    if (!varredura().pastaexiste || varredura().arquivos.empty()) {
-        std::fprintf(stderr, "Nenhum arquivo de time em %s (gere com 'quadrela-cli gerar-mundo')\n",
-                     caminhojogo("teams").c_str());
+    if (!varrepasta()) {
+        std::fprintf(stderr, "Gere um mundo com 'quadrela-cli gerar-mundo PASTA'\n");
         return false;
     }
     novacarreira();
@@ -80,13 +78,6 @@ std::string nomejogador(int p) {
     const auto& js = carreira().jogadores;
     if (p <= 0 || static_cast<size_t>(p) >= js.size()) return "?";
     return utf8(js[static_cast<size_t>(p)].nome.str());
-}
-
-// printf pads bytes; names in UTF-8 need padding by characters.
-std::string alinha(const std::string& s, size_t largura) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n >= largura ? s : s + std::string(largura - n, ' ');
 }
 
 std::string textolance(const lance_& l) {
@@ -158,6 +149,7 @@ int partida(const Args& a) {
 
 }  // namespace
 
-REGISTRA_COMANDO("partida", "CLUBE_A CLUBE_B [--lances] joga uma partida entre dois clubes do mundo padrão", partida);
+REGISTRA_COMANDO("partida", "CLUBE_A CLUBE_B [--lances] joga uma partida entre dois clubes do mundo padrão", partida,
+                 {{"--lances"}}, 2);
 
 }  // namespace q12::cli

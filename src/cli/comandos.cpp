@@ -1,10 +1,13 @@
 #include "cli/comandos.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "data/aleatorio.h"
+#include "data/arquivos.h"
 #include "data/estado.h"
 #include "data/texto.h"
 
@@ -84,5 +87,102 @@ bool opcoescomuns(const Args& a) {
 }
 
 std::string utf8(const std::string& s) { return cp1252_para_utf8(s); }
+
+std::string alinha(const std::string& s, size_t largura) {
+    size_t n = 0;
+    for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
+    return n >= largura ? s : s + std::string(largura - n, ' ');
+}
+
+std::string quantidade(long long n, const char* singular, const char* plural) {
+    return std::to_string(n) + " " + (n == 1 || n == -1 ? singular : plural);
+}
+
+// Files and folders that exist but cannot be read are named as such, never
+// passed over as if there were nothing there.
+bool varrepasta() {
+    varrecabecalhos();
+    const Varredura& v = varredura();
+    const std::string pasta = caminhojogo("teams");
+    if (!v.pastaexiste) {
+        std::fprintf(stderr, "Pasta de times não encontrada: %s\n", pasta.c_str());
+        return false;
+    }
+    if (v.erropasta) {
+        std::fprintf(stderr, "Pasta de times ilegível (%s): %s\n", motivoleitura(v.erropasta).c_str(), pasta.c_str());
+        return false;
+    }
+    for (const auto& i : v.ilegiveis)
+        std::fprintf(stderr, "Arquivo ilegível (%s): %s/%s\n", motivoleitura(i.codigo).c_str(), pasta.c_str(),
+                     i.arquivo.c_str());
+    if (v.arquivos.empty()) {
+        std::fprintf(stderr, "Nenhum arquivo de time (.q12) em %s\n", pasta.c_str());
+        return false;
+    }
+    if (v.ilegiveis.size() == v.arquivos.size()) return false;
+    return true;
+}
+
+namespace {
+
+const Opcoes& opcoestodos() {
+    static const Opcoes o = {{"--semente", "N"}, {"--pasta", "PASTA"}};
+    return o;
+}
+
+bool pareceopcao(const std::string& x) {
+    // "-5" may be a value; "-x" and "--x" are options.
+    return x.size() > 1 && x[0] == '-' && !std::isdigit(static_cast<unsigned char>(x[1]));
+}
+
+void listavalidas(const Comando& c) {
+    std::string s;
+    for (const Opcoes* lista : {&c.opcoes, &opcoestodos()})
+        for (const Opcao& o : *lista) {
+            s += s.empty() ? "" : ", ";
+            s += o.nome + (o.valor.empty() ? "" : " " + o.valor) + (o.repete ? " (pode repetir)" : "");
+        }
+    std::fprintf(stderr, "Opções válidas de '%s': %s\n", c.nome.c_str(), s.c_str());
+}
+
+}  // namespace
+
+bool conferelinha(const Comando& c, const Args& a) {
+    std::vector<std::string> vistas;
+    int soltos = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!pareceopcao(a[i])) {
+            if (++soltos > c.posicionais) {
+                std::fprintf(stderr, "Argumento inesperado: '%s'\n", a[i].c_str());
+                listavalidas(c);
+                return false;
+            }
+            continue;
+        }
+        const Opcao* o = nullptr;
+        for (const Opcoes* lista : {&c.opcoes, &opcoestodos()})
+            for (const Opcao& x : *lista)
+                if (x.nome == a[i]) o = &x;
+        if (!o) {
+            std::fprintf(stderr, "Opção desconhecida: %s\n", a[i].c_str());
+            listavalidas(c);
+            return false;
+        }
+        if (!o->repete && std::find(vistas.begin(), vistas.end(), o->nome) != vistas.end()) {
+            std::fprintf(stderr, "Opção repetida: %s\n", a[i].c_str());
+            listavalidas(c);
+            return false;
+        }
+        vistas.push_back(o->nome);
+        if (o->valor.empty()) continue;
+        if (i + 1 >= a.size() || pareceopcao(a[i + 1])) {
+            std::fprintf(stderr, "A opção %s precisa de um valor: %s %s\n", o->nome.c_str(), o->nome.c_str(),
+                         o->valor.c_str());
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
 
 }  // namespace q12::cli

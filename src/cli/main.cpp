@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,9 +29,16 @@ std::string pastadoexecutavel() {
     return p.parent_path().string();
 }
 
-}  // namespace
+// Output that could not be written (a full disk, a closed pipe) is a failure.
+int termina(int rc) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "Erro ao escrever a saída: %s\n", std::strerror(errno));
+        return rc ? rc : 1;
+    }
+    return rc;
+}
 
-int main(int argc, char** argv) {
+int roda(int argc, char** argv) {
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "ajuda") {
         uso();
         return argc < 2 ? 2 : 0;
@@ -39,10 +48,14 @@ int main(int argc, char** argv) {
     q12::cli::Args args(argv + 2, argv + argc);
     for (const auto& c : q12::cli::comandos()) {
         if (c.nome != nome) continue;
-        if (!q12::cli::opcoescomuns(args)) return 2;
+        if (!q12::cli::conferelinha(c, args) || !q12::cli::opcoescomuns(args)) return 2;
         return c.funcao(args);
     }
     std::fprintf(stderr, "Comando desconhecido: %s\n\n", nome.c_str());
     uso();
     return 2;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return termina(roda(argc, argv)); }

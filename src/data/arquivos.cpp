@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "data/enums.h"
 #include "data/estado.h"
@@ -24,16 +27,18 @@ void copiaparte(std::span<const uint8_t> bytes, size_t desde, void* destino, siz
     std::memcpy(destino, bytes.data() + desde, m);
 }
 
-bool lebytes(const std::string& caminho, size_t maximo, std::vector<uint8_t>& saida, Leitura& r) {
+bool lebytes(const std::string& caminho, size_t maximo, std::vector<uint8_t>& saida, Leitura& r, int* codigo = nullptr) {
     // Plain stdio: the scan opens every club file, so this is on the start-up path.
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) {
+        if (codigo) *codigo = errno;
         r = errno == ENOENT ? Leitura::ausente : Leitura::erro;
         return false;
     }
     saida.resize(maximo);
     const size_t n = std::fread(saida.data(), 1, maximo, f);
     const bool falhou = std::ferror(f) != 0;  // a folder opens but cannot be read
+    if (falhou && codigo) *codigo = errno;
     std::fclose(f);
     if (falhou) {
         r = Leitura::erro;
@@ -44,27 +49,45 @@ bool lebytes(const std::string& caminho, size_t maximo, std::vector<uint8_t>& sa
     return true;
 }
 
-bool gravabytes(const std::string& caminho, const std::vector<uint8_t>& bytes) {
-    std::string tmp = caminho + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(tmp.c_str());
+}  // namespace
+
+bool criaexclusivo(const std::string& caminho, std::span<const uint8_t> bytes) {
+    // O_EXCL with O_NOFOLLOW: a name someone planted (a link, a file) is never written through.
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        feito += static_cast<size_t>(n);
+    }
+    const bool ok = ::close(fd) == 0 && feito == bytes.size();
+    if (!ok) ::unlink(caminho.c_str());
+    return ok;
+}
+
+bool gravaarquivo(const std::string& caminho, std::span<const uint8_t> bytes) {
+    // A fresh, unpredictable temporary name beside the target, so the rename stays on one file system.
+    static std::random_device rd;
+    for (int tentativa = 0; tentativa < 16; ++tentativa) {
+        char sufixo[24];
+        std::snprintf(sufixo, sizeof sufixo, ".tmp%08x%08x", rd(), rd());
+        const std::string tmp = caminho + sufixo;
+        if (!criaexclusivo(tmp, bytes)) {
+            if (errno == EEXIST) continue;
             return false;
         }
+        if (::rename(tmp.c_str(), caminho.c_str()) != 0) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        return true;
     }
-    std::error_code ec;
-    fs::rename(tmp, caminho, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return false;
 }
+
+namespace {
 
 template <typename T>
 void poe(std::vector<uint8_t>& v, size_t em, const T& x) {
@@ -147,16 +170,16 @@ Leitura leselecao(const std::string& caminho, arquivoselecao_& saida) {
     return Leitura::ok;
 }
 
-bool gravaclube(const std::string& caminho, arquivoclube_ a) {
+std::vector<uint8_t> bytesgravados(arquivoclube_ a) {
     a.formato = 1;
     a.formato2 = 1;
     a.cab.marcador = kMarcadorClube;
     if (a.cab.nivel > 25) a.cab.nivel = 10;
     a.cab.completo = clubecompleto(a.elenco) ? 1 : 0;
-    return gravabytes(caminho, codificaclube(a));
+    return codificaclube(a);
 }
 
-bool gravaselecao(const std::string& caminho, arquivoselecao_ a) {
+std::vector<uint8_t> bytesgravados(arquivoselecao_ a) {
     a.formato = 1;
     a.reg.marcador = kMarcadorSelecao;
     a.reg.completo = selecaocompleta(a.reg) ? 1 : 0;
@@ -164,10 +187,16 @@ bool gravaselecao(const std::string& caminho, arquivoselecao_ a) {
     for (int i = 0; i < kVagasSelecao; ++i)
         if (!vagavazia(a.reg.nome[i])) ++n;
     a.reg.njogadores = n;
-    return gravabytes(caminho, codificaselecao(a));
+    return codificaselecao(a);
 }
 
-std::vector<std::string> listaarquivos(const std::string& pasta, std::string_view extensao) {
+bool gravaclube(const std::string& caminho, const arquivoclube_& a) { return gravaarquivo(caminho, bytesgravados(a)); }
+
+bool gravaselecao(const std::string& caminho, const arquivoselecao_& a) {
+    return gravaarquivo(caminho, bytesgravados(a));
+}
+
+std::vector<std::string> listaarquivos(const std::string& pasta, std::string_view extensao, std::error_code* erro) {
     std::vector<std::string> nomes;
     std::error_code ec;
     fs::directory_iterator it(pasta, ec), fim;
@@ -180,8 +209,15 @@ std::vector<std::string> listaarquivos(const std::string& pasta, std::string_vie
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (ext == extensao) nomes.push_back(std::move(nome));
     }
+    if (erro) *erro = ec;
     std::sort(nomes.begin(), nomes.end());
     return nomes;
+}
+
+std::string motivoleitura(int codigo) {
+    if (codigo == EACCES || codigo == EPERM) return "sem permissão de leitura";
+    if (codigo == EISDIR) return "é uma pasta";
+    return std::strerror(codigo);
 }
 
 bool cabecalhoutil(const cabecalho_& c) {
@@ -200,11 +236,25 @@ void varrecabecalhos() {
     std::error_code ec;
     v.pastaexiste = fs::is_directory(pasta, ec);
     if (!v.pastaexiste) return;
-    for (auto& nome : listaarquivos(pasta, ".q12")) {
+    std::error_code erropasta;
+    const auto nomes = listaarquivos(pasta, ".q12", &erropasta);
+    v.erropasta = erropasta.value();
+    for (auto& nome : nomes) {
+        // The whole file, not just the header: the complete flag is only
+        // believed when the squad behind it really is complete.
         std::vector<uint8_t> b;
         Leitura r;
+        int codigo = 0;
         cabecalho_ cab{};
-        if (lebytes(pasta + "/" + nome, 4 + sizeof(cabecalho_), b, r)) copiaparte(b, 4, &cab, sizeof cab);
+        if (lebytes(pasta + "/" + nome, kTamanhoArquivoClube, b, r, &codigo)) {
+            const arquivoclube_ a = decodificaclube(b);
+            cab = a.cab;
+            if (cab.completo == 1 && !clubecompleto(a.elenco)) cab.completo = 0;
+            // 202 is the custom championship's own code, never a club's country.
+            if (cab.pais >= kPersonalizado) cab.completo = 0;
+        } else if (r == Leitura::erro) {
+            v.ilegiveis.push_back({nome, codigo});
+        }
         std::string semext = nome.substr(0, nome.size() - 4);
         cab.arquivo.set(semext);
         if (cabecalhoutil(cab)) v.completos[cab.pais]++;
@@ -215,7 +265,7 @@ void varrecabecalhos() {
 
 std::vector<int> paisesoferecidos() {
     std::vector<int> r;
-    for (int p = 0; p < kNumPaises; ++p)
+    for (int p = 0; p < kPersonalizado; ++p)
         if (varredura().completos[p] > 21) r.push_back(p);
     return r;
 }

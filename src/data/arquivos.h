@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/registros.h"
@@ -152,14 +153,25 @@ bool selecaocompleta(const registroselecao_& r);
 
 Leitura leclube(const std::string& caminho, arquivoclube_& saida);
 Leitura leselecao(const std::string& caminho, arquivoselecao_& saida);
-// Writers compute the complete flag (and clamp the club level); false on failure.
-// The file is written beside the target and renamed over it, so a failed
-// write never leaves a half file.
-bool gravaclube(const std::string& caminho, arquivoclube_ a);
-bool gravaselecao(const std::string& caminho, arquivoselecao_ a);
+// The bytes the writers store: they compute the complete flag (and clamp the
+// club level, count the national team's players).
+std::vector<uint8_t> bytesgravados(arquivoclube_ a);
+std::vector<uint8_t> bytesgravados(arquivoselecao_ a);
+// False on failure. The file is written under a fresh temporary name beside
+// the target and renamed over it, so a failed write never leaves a half file.
+bool gravaclube(const std::string& caminho, const arquivoclube_& a);
+bool gravaselecao(const std::string& caminho, const arquivoselecao_& a);
+bool gravaarquivo(const std::string& caminho, std::span<const uint8_t> bytes);
+// Creates a new file (never an existing name, never through a link) holding
+// bytes; false, with nothing left behind, when it cannot.
+bool criaexclusivo(const std::string& caminho, std::span<const uint8_t> bytes);
 
-// Files of a folder with an extension, sorted by name (the scan order).
-std::vector<std::string> listaarquivos(const std::string& pasta, std::string_view extensao);
+// Files of a folder with an extension, sorted by name (the scan order); a
+// folder that cannot be listed gives what was read and its error in *erro.
+std::vector<std::string> listaarquivos(const std::string& pasta, std::string_view extensao,
+                                       std::error_code* erro = nullptr);
+// Why a file or folder could not be read, for messages ("sem permissão de leitura").
+std::string motivoleitura(int codigo);
 
 // The header scan that feeds the new-game screen.
 struct Varredura {
@@ -167,9 +179,17 @@ struct Varredura {
     std::vector<std::string> arquivos;   // full file names, with extension
     std::array<int, 203> completos{};    // offered-club count per country
     bool pastaexiste = false;
+    int erropasta = 0;                   // errno when the folder exists but cannot be listed
+    struct Ilegivel {
+        std::string arquivo;
+        int codigo;  // errno
+    };
+    std::vector<Ilegivel> ilegiveis;     // club files that exist but cannot be read
 };
 
 // A header the game may offer: marker 12, complete, a known country, a name.
+// The scan clears the complete flag of a header whose squad is not complete
+// or whose country is the custom championship's.
 bool cabecalhoutil(const cabecalho_& c);
 Varredura& varredura();
 void varrecabecalhos();

@@ -333,7 +333,11 @@ void selecionapaises(const std::vector<int>& paises, int formato) {
     c.clubes.clear();
     c.arquivos.clear();
     c.paises.clear();
-    for (int codigo : paises) {
+    for (size_t k = 0; k < paises.size(); ++k) {
+        const int codigo = paises[k];
+        if (std::find(paises.begin(), paises.begin() + static_cast<std::ptrdiff_t>(k), codigo) !=
+            paises.begin() + static_cast<std::ptrdiff_t>(k))
+            continue;  // a country named twice is played once
         std::vector<size_t> idx;
         for (size_t i = 0; i < v.cabecalhos.size(); ++i)
             if (cabecalhoutil(v.cabecalhos[i]) && v.cabecalhos[i].pais == codigo) idx.push_back(i);

@@ -4,7 +4,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <span>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -14,6 +20,8 @@
 #include "data/enums.h"
 #include "data/texto.h"
 #include "editor/nomes.h"
+
+#include <stdlib.h>
 
 namespace q12 {
 
@@ -650,13 +658,27 @@ arquivoselecao_ arquivode(const Selecao& s, const std::vector<Jogador>& js) {
     return a;
 }
 
-// Files this generator wrote last time, so a new seed leaves no stale club behind.
+// Files this generator wrote last time, each with a fingerprint of its bytes:
+// a new seed takes away the stale ones, but never one the user changed since.
 constexpr const char* kManifesto = ".mundo-gerado";
 
-std::vector<std::string> lemanifesto(const fs::path& teams) {
-    std::vector<std::string> r;
+std::string impressao(std::span<const uint8_t> b) {
+    uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    for (uint8_t x : b) h = (h ^ x) * 0x100000001b3ull;
+    char t[17];
+    std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(h));
+    return t;
+}
+
+// Name -> fingerprint; lines written before fingerprints were kept have none.
+std::map<std::string, std::string> lemanifesto(const fs::path& teams) {
+    std::map<std::string, std::string> r;
     std::ifstream f(teams / kManifesto);
-    for (std::string l; std::getline(f, l);) r.push_back(l);
+    for (std::string l; std::getline(f, l);) {
+        const auto tab = l.find('\t');
+        if (tab == std::string::npos) r[l] = "";
+        else r[l.substr(0, tab)] = l.substr(tab + 1);
+    }
     return r;
 }
 
@@ -669,45 +691,146 @@ bool nomeseguro(const std::string& rel) {
     return q12 || s11;
 }
 
+std::optional<std::vector<uint8_t>> conteudo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> v{std::istreambuf_iterator<char>(f), {}};
+    if (f.bad()) return std::nullopt;
+    return v;
+}
+
+struct Arquivo {
+    std::string rel;  // relative to teams/
+    std::vector<uint8_t> bytes;
+};
+
+// Moves files with rename and remembers each move, so that a failure puts
+// every one of them back.
+class Mudanca {
+public:
+    bool move(const fs::path& de, const fs::path& para) {
+        if (::rename(de.c_str(), para.c_str()) != 0) return false;
+        feitos_.push_back({de, para});
+        return true;
+    }
+    void desfaz() {
+        for (auto it = feitos_.rbegin(); it != feitos_.rend(); ++it) ::rename(it->second.c_str(), it->first.c_str());
+        feitos_.clear();
+    }
+
+private:
+    std::vector<std::pair<fs::path, fs::path>> feitos_;
+};
+
 }  // namespace
 
-bool gerarmundo(const std::string& pasta, uint64_t semente, std::string* erro) {
+bool gerarmundo(const std::string& pasta, uint64_t semente, std::string* erro, std::vector<std::string>* mantidos) {
+    fs::path raiznova;  // the first folder this run creates; taken away again on failure
     auto falha = [&](const std::string& m) {
+        std::error_code e;
+        if (!raiznova.empty()) fs::remove_all(raiznova, e);
         if (erro) *erro = m;
         return false;
     };
-    fs::path teams = fs::path(pasta) / "teams";
+    if (pasta.empty()) return falha("pasta não informada");
+    const fs::path teams = fs::path(pasta) / "teams";
     std::error_code ec;
+    for (fs::path p = teams / "selecoes"; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        raiznova = p;
+        if (p == p.parent_path()) break;
+    }
     fs::create_directories(teams / "selecoes", ec);
-    if (ec || !fs::is_directory(teams / "selecoes", ec)) return falha("não foi possível criar " + (teams / "selecoes").string());
+    if (ec || !fs::is_directory(teams / "selecoes", ec))
+        return falha("não foi possível criar " + (teams / "selecoes").string());
 
     Gerador g(semente);
     g.gera();
+    std::vector<Arquivo> arquivos;
+    arquivos.reserve(g.clubes.size() + g.selecoes.size() + 1);
+    for (const Clube& c : g.clubes) arquivos.push_back({c.escudo + ".q12", bytesgravados(arquivode(c, g.jogadores))});
+    for (const Selecao& s : g.selecoes)
+        arquivos.push_back({"selecoes/" + std::to_string(s.pais) + ".s11", bytesgravados(arquivode(s, g.jogadores))});
+    std::sort(arquivos.begin(), arquivos.end(), [](const Arquivo& a, const Arquivo& b) { return a.rel < b.rel; });
 
-    std::vector<std::string> escritos;
-    escritos.reserve(g.clubes.size() + g.selecoes.size());
-    for (const Clube& c : g.clubes) {
-        std::string rel = c.escudo + ".q12";
-        if (!gravaclube((teams / rel).string(), arquivode(c, g.jogadores)))
-            return falha("não foi possível gravar " + (teams / rel).string());
-        escritos.push_back(rel);
+    // What to write, keep and take away, decided before anything changes.
+    const auto antigo = lemanifesto(teams);
+    auto nosso = [&](const std::string& rel, const std::vector<uint8_t>& atual) {
+        const auto it = antigo.find(rel);
+        return it != antigo.end() && (it->second.empty() || it->second == impressao(atual));
+    };
+    std::vector<std::string> guardados;
+    std::vector<const Arquivo*> escrever;
+    std::string manifesto;
+    for (const Arquivo& a : arquivos) {
+        const fs::path alvo = teams / a.rel;
+        const auto st = fs::symlink_status(alvo, ec);
+        if (fs::exists(st)) {
+            if (!fs::is_regular_file(st)) return falha(alvo.string() + " não é um arquivo comum");
+            const auto atual = conteudo(alvo);
+            if (!atual) return falha("não foi possível ler " + alvo.string());
+            if (*atual != a.bytes && !nosso(a.rel, *atual)) {
+                guardados.push_back(a.rel);  // the user's own file or one he changed
+                continue;
+            }
+            if (*atual != a.bytes) escrever.push_back(&a);
+        } else {
+            escrever.push_back(&a);
+        }
+        manifesto += a.rel + "\t" + impressao(a.bytes) + "\n";
     }
-    for (const Selecao& s : g.selecoes) {
-        std::string rel = "selecoes/" + std::to_string(s.pais) + ".s11";
-        if (!gravaselecao((teams / rel).string(), arquivode(s, g.jogadores)))
-            return falha("não foi possível gravar " + (teams / rel).string());
-        escritos.push_back(rel);
+    std::vector<std::string> remover;
+    for (const auto& [rel, marca] : antigo) {
+        const auto pos = std::lower_bound(arquivos.begin(), arquivos.end(), rel,
+                                          [](const Arquivo& a, const std::string& r) { return a.rel < r; });
+        if (!nomeseguro(rel) || (pos != arquivos.end() && pos->rel == rel)) continue;
+        const fs::path velho = teams / rel;
+        if (!fs::is_regular_file(fs::symlink_status(velho, ec))) continue;
+        const auto atual = conteudo(velho);
+        if (atual && nosso(rel, *atual)) remover.push_back(rel);
+        else guardados.push_back(rel);
     }
 
-    std::vector<std::string> novos = escritos;
-    std::sort(novos.begin(), novos.end());
-    for (const std::string& velho : lemanifesto(teams))
-        if (nomeseguro(velho) && !std::binary_search(novos.begin(), novos.end(), velho)) fs::remove(teams / velho, ec);
+    // Every new file goes into a fresh folder beside the world first: a full
+    // disk or a refused write stops here with the world untouched.
+    std::string modelo = (teams / ".gerando-XXXXXX").string();
+    if (!::mkdtemp(modelo.data())) return falha("não foi possível criar uma pasta temporária em " + teams.string());
+    const fs::path etapa = modelo;
+    auto falhaetapa = [&](const std::string& m) {
+        std::error_code e;
+        fs::remove_all(etapa, e);
+        return falha(m);
+    };
+    fs::create_directory(etapa / "selecoes", ec);
+    fs::create_directory(etapa / "antigos", ec);
+    fs::create_directory(etapa / "antigos" / "selecoes", ec);
+    if (ec) return falhaetapa("não foi possível criar " + etapa.string());
+    const std::span<const uint8_t> bytesmanifesto(reinterpret_cast<const uint8_t*>(manifesto.data()), manifesto.size());
+    for (const Arquivo* a : escrever)
+        if (!criaexclusivo((etapa / a->rel).string(), a->bytes))
+            return falhaetapa("não foi possível gravar " + (teams / a->rel).string() + ": " + std::strerror(errno));
+    if (!criaexclusivo((etapa / kManifesto).string(), bytesmanifesto))
+        return falhaetapa("não foi possível gravar " + (teams / kManifesto).string() + ": " + std::strerror(errno));
 
-    std::ofstream m(teams / kManifesto, std::ios::trunc);
-    for (const std::string& n : novos) m << n << '\n';
-    m.close();
-    if (!m) return falha("não foi possível gravar " + (teams / kManifesto).string());
+    // Then a few renames, each remembered: the old files step aside into the
+    // temporary folder, the new ones take their places.
+    Mudanca m;
+    auto troca = [&](const std::string& rel, bool novo) {
+        const fs::path alvo = teams / rel;
+        if (fs::exists(fs::symlink_status(alvo, ec)) && !m.move(alvo, etapa / "antigos" / rel)) return false;
+        return !novo || m.move(etapa / rel, alvo);
+    };
+    bool ok = true;
+    for (const std::string& rel : remover) ok = ok && troca(rel, false);
+    for (const Arquivo* a : escrever) ok = ok && troca(a->rel, true);
+    ok = ok && troca(kManifesto, true);
+    if (!ok) {
+        const std::string motivo = std::strerror(errno);
+        m.desfaz();
+        return falhaetapa("não foi possível gravar em " + teams.string() + ": " + motivo);
+    }
+    fs::remove_all(etapa, ec);
+    std::sort(guardados.begin(), guardados.end());
+    if (mantidos) *mantidos = std::move(guardados);
     return true;
 }
 

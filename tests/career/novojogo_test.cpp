@@ -282,5 +282,43 @@ TEST_F(CriacaoMundo, ArquivoSumidoDaClubeVazioSemQuebrar) {
     EXPECT_EQ(carreira().tabela.size(), 380u + 30u);
 }
 
+TEST_F(CriacaoMundo, HumanoSemOnzeJogadoresSabeNaHora) {
+    // The human's file changes between the choice and the loading.
+    struct Caso {
+        const char* nome;
+        int jogadores;  // -1: the file is gone
+        bool ok;
+    };
+    const Caso casos[] = {{"file gone", -1, false}, {"ten players", 10, false}, {"eleven players", 11, true}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        novacarreira();
+        std::filesystem::remove_all(caminhojogo("teams"));
+        std::filesystem::create_directories(caminhojogo("teams"));
+        teste::criaclubes(kBrasil, 25);
+        varrecabecalhos();
+        ASSERT_EQ(iniciajogo(real({kBrasil}, 2)), "");
+        preparaescolhatimes();
+        const int j = clubesdadivisao(0, 1).front();
+        ASSERT_EQ(escolhetime(0, j, "Ana", 29), "");
+        const std::string arquivo = caminhojogo("teams/" + carreira().arquivos[static_cast<size_t>(j)]);
+        if (k.jogadores < 0) {
+            std::filesystem::remove(arquivo);
+        } else {
+            arquivoclube_ a;
+            ASSERT_EQ(leclube(arquivo, a), Leitura::ok);
+            for (int s = k.jogadores; s < kVagasElenco; ++s) a.elenco.nome[s].set("");
+            ASSERT_TRUE(gravaclube(arquivo, a));
+        }
+        const std::string nome = carreira().clubes[static_cast<size_t>(j)].nome.str();
+        auto r = criamundo();
+        EXPECT_EQ(r.ok, k.ok) << r.erro;
+        if (!k.ok) {
+            EXPECT_NE(r.erro.find("O time " + nome + " tem "), std::string::npos) << r.erro;
+            EXPECT_NE(r.erro.find("não pode entrar em campo"), std::string::npos) << r.erro;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace q12

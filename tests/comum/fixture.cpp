@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <random>
 
+#include <unistd.h>
+
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/estado.h"
@@ -46,6 +48,28 @@ const std::string& mundopadrao() {
     }();
     return pasta;
 }
+
+constexpr unsigned kNinguem = 65534;
+
+ComoNinguem::ComoNinguem() : trocou_(geteuid() == 0) {
+    if (trocou_) {
+        EXPECT_EQ(seteuid(kNinguem), 0);
+    }
+}
+
+ComoNinguem::~ComoNinguem() {
+    if (trocou_) {
+        EXPECT_EQ(seteuid(0), 0);
+    }
+}
+
+void doaaninguem(const std::string& pasta) {
+    if (geteuid() != 0) return;
+    EXPECT_EQ(::lchown(pasta.c_str(), kNinguem, kNinguem), 0);
+    for (auto& e : fs::recursive_directory_iterator(pasta)) EXPECT_EQ(::lchown(e.path().c_str(), kNinguem, kNinguem), 0);
+}
+
+std::string comoninguem() { return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""; }
 
 int executa(const std::string& comando, std::string* saida) {
     FILE* f = popen((comando + " 2>&1").c_str(), "r");

@@ -20,6 +20,23 @@ private:
 // A default world generated once per test program (seed 2012) into a temp folder.
 const std::string& mundopadrao();
 
+// Root ignores file permissions. While alive, this process acts as the
+// unprivileged user "nobody" (when it runs as root), so refused reads and
+// writes can be tested; folders it must touch are first given to that user.
+class ComoNinguem {
+public:
+    ComoNinguem();
+    ~ComoNinguem();
+    ComoNinguem(const ComoNinguem&) = delete;
+    ComoNinguem& operator=(const ComoNinguem&) = delete;
+
+private:
+    bool trocou_;
+};
+void doaaninguem(const std::string& pasta);
+// Prefix that runs a command as that user ("" when not root).
+std::string comoninguem();
+
 // Runs a command, returns its exit code and captures stdout.
 int executa(const std::string& comando, std::string* saida = nullptr);
 

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "comum/fixture.h"
 #include "data/arquivos.h"
 #include "data/construtor.h"
+#include "data/enums.h"
 #include "data/estado.h"
 
 namespace q12 {
@@ -159,6 +162,94 @@ TEST_F(Arquivos, NomesLongosDeArquivo) {
     ASSERT_EQ(varredura().arquivos.size(), 1u);
     EXPECT_EQ(varredura().arquivos[0], longo + ".q12");
     EXPECT_EQ(varredura().cabecalhos[0].arquivo.view(), longo.substr(0, 25));
+}
+
+TEST_F(Arquivos, GravadoresNuncaEscrevemAtravesDeUmLink) {
+    // A link planted at the name a careless writer would pick for its temporary file.
+    const std::string vitima = pasta() + "/vitima";
+    std::ofstream(vitima) << "intacta";
+    fs::create_symlink(vitima, teams() + "/a.q12.tmp");
+    fs::create_symlink(vitima, teams() + "/selecoes/29.s11.tmp");
+    ASSERT_TRUE(gravaclube(teams() + "/a.q12", clubeteste(29, "Alfa")));
+    ASSERT_TRUE(gravaselecao(teams() + "/selecoes/29.s11", selecaoteste(29)));
+    std::ifstream f(vitima);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "intacta");
+    arquivoclube_ a;
+    ASSERT_EQ(leclube(teams() + "/a.q12", a), Leitura::ok);
+    EXPECT_EQ(a.cab.nome.view(), "Alfa");
+    // Only the links and the two files: no temporary file is left behind.
+    int n = 0;
+    for (auto& e : fs::recursive_directory_iterator(teams())) n += !e.is_directory();
+    EXPECT_EQ(n, 4);
+}
+
+TEST_F(Arquivos, VarreduraSoOfereceElencosQueJogam) {
+    // A header that says complete is only believed when its squad really is.
+    struct Caso {
+        const char* nome;
+        std::function<std::vector<uint8_t>()> bytes;
+    };
+    auto comflag = [](arquivoclube_ a) {
+        auto b = codificaclube(a);
+        b[4 + 1] = 1;
+        return b;
+    };
+    const Caso casos[] = {
+        {"empty squad", [&] { return comflag(clubeteste(11, "Vazio", 10, 0)); }},
+        {"five players", [&] { return comflag(clubeteste(11, "Cinco", 10, 5)); }},
+        {"cut after the header", [&] {
+             auto b = comflag(clubeteste(11, "Cortado"));
+             b.resize(192);
+             return b;
+         }},
+        {"cut inside the squad", [&] {
+             auto b = comflag(clubeteste(11, "Meio"));
+             b.resize(196 + 36 * 6);
+             return b;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(teams());
+        fs::create_directories(teams());
+        for (int i = 0; i < 21; ++i)
+            ASSERT_TRUE(gravaclube(teams() + "/ar" + std::to_string(i) + ".q12", clubeteste(11, "Ar" + std::to_string(i))));
+        gravabrutos(teams() + "/quebrado.q12", c.bytes());
+        varrecabecalhos();
+        EXPECT_EQ(varredura().completos[11], 21);
+        EXPECT_TRUE(paisesoferecidos().empty());
+    }
+    // 202 is the custom championship's code, never a country to offer.
+    for (int i = 0; i < 22; ++i)
+        ASSERT_TRUE(gravaclube(teams() + "/x" + std::to_string(i) + ".q12", clubeteste(kPersonalizado, "X" + std::to_string(i))));
+    varrecabecalhos();
+    EXPECT_EQ(varredura().completos[kPersonalizado], 0);
+    EXPECT_TRUE(paisesoferecidos().empty());
+}
+
+TEST_F(Arquivos, VarreduraContaArquivosEPastaIlegiveis) {
+    for (const char* n : {"a", "b", "c"}) ASSERT_TRUE(gravaclube(teams() + "/" + n + ".q12", clubeteste(29, n)));
+    teste::doaaninguem(pasta());
+    fs::permissions(teams() + "/b.q12", fs::perms::none);
+    {
+        teste::ComoNinguem n;
+        varrecabecalhos();
+    }
+    ASSERT_EQ(varredura().ilegiveis.size(), 1u);
+    EXPECT_EQ(varredura().ilegiveis[0].arquivo, "b.q12");
+    EXPECT_EQ(motivoleitura(varredura().ilegiveis[0].codigo), "sem permissão de leitura");
+    EXPECT_EQ(varredura().erropasta, 0);
+    EXPECT_EQ(varredura().completos[29], 2);
+
+    fs::permissions(teams(), fs::perms::owner_exec);
+    {
+        teste::ComoNinguem n;
+        varrecabecalhos();
+    }
+    EXPECT_TRUE(varredura().pastaexiste);
+    EXPECT_EQ(motivoleitura(varredura().erropasta), "sem permissão de leitura");
+    EXPECT_TRUE(varredura().arquivos.empty());
+    fs::permissions(teams(), fs::perms::owner_all);
 }
 
 }  // namespace

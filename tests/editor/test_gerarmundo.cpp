@@ -1,11 +1,14 @@
 // The default world: enough complete clubs for every playable country and
 // every continental draw, sane squads, shared stars, and reproducible bytes.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -316,6 +319,155 @@ TEST_F(GerarMundo, ReportsAFolderItCannotCreate) {
     std::string erro;
     EXPECT_FALSE(gerarmundo(pasta() + "/arquivo/sub", 1, &erro));
     EXPECT_FALSE(erro.empty());
+}
+
+// Every entry under a folder: files with their bytes, folders and links marked.
+std::map<std::string, std::string> arvore(const std::string& pasta) {
+    std::map<std::string, std::string> r;
+    for (auto& e : fs::recursive_directory_iterator(pasta)) {
+        const std::string rel = fs::relative(e.path(), pasta).generic_string();
+        if (e.is_symlink()) r[rel] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory()) r[rel] = "<pasta>";
+        else {
+            auto b = bytesde(e.path());
+            r[rel] = std::string(b.begin(), b.end());
+        }
+    }
+    return r;
+}
+
+// Names whose entries differ between two snapshots (the bytes are too long to print).
+std::vector<std::string> diferencas(const std::map<std::string, std::string>& a,
+                                    const std::map<std::string, std::string>& b) {
+    std::vector<std::string> r;
+    for (auto& [k, v] : a)
+        if (!b.count(k) || b.at(k) != v) r.push_back(k);
+    for (auto& [k, v] : b)
+        if (!a.count(k)) r.push_back(k);
+    return r;
+}
+
+// Club files a seed writes that another seed does not.
+std::vector<std::string> soDe(uint64_t semente, uint64_t outra, const std::string& rascunho) {
+    EXPECT_TRUE(gerarmundo(rascunho + "/a", semente));
+    EXPECT_TRUE(gerarmundo(rascunho + "/b", outra));
+    std::vector<std::string> r;
+    for (auto& n : listaarquivos(rascunho + "/a/teams", ".q12"))
+        if (!fs::exists(rascunho + "/b/teams/" + n)) r.push_back(n);
+    return r;
+}
+
+TEST_F(GerarMundo, AFailureHalfwayLeavesTheFolderAsItWas) {
+    const auto novos = soDe(6, 5, pasta() + "/rascunho");
+    ASSERT_FALSE(novos.empty());
+    const std::string p = pasta() + "/m";
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        std::function<bool(std::string*)> gera;
+    };
+    const Caso casos[] = {
+        {"a folder where a club file goes", [&] { fs::create_directory(p + "/teams/" + novos.back()); },
+         [&](std::string* e) { return gerarmundo(p, 6, e); }},
+        {"a read-only national-team folder",
+         [&] {
+             teste::doaaninguem(p);
+             fs::permissions(p + "/teams/selecoes", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [&](std::string* e) {
+             teste::ComoNinguem n;
+             return gerarmundo(p, 6, e);
+         }},
+        {"a full disk while writing the list of generated files", [] {},
+         [&](std::string* e) {
+             // Each file may grow to 16 KB: every club fits, the list of names does not.
+             rlimit antes{};
+             getrlimit(RLIMIT_FSIZE, &antes);
+             rlimit pouco = antes;
+             pouco.rlim_cur = 16384;
+             auto sinal = signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &pouco);
+             const bool r = gerarmundo(p, 6, e);
+             setrlimit(RLIMIT_FSIZE, &antes);
+             signal(SIGXFSZ, sinal);
+             return r;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(p);
+        ASSERT_TRUE(gerarmundo(p, 5));
+        std::ofstream(p + "/teams/meu_time.q12") << "x";
+        c.prepara();
+        const auto antes = arvore(p);
+        std::string erro;
+        EXPECT_FALSE(c.gera(&erro));
+        EXPECT_FALSE(erro.empty());
+        EXPECT_EQ(diferencas(arvore(p), antes), std::vector<std::string>{});
+        fs::permissions(p + "/teams/selecoes", fs::perms::owner_all);
+    }
+}
+
+TEST_F(GerarMundo, NeverWritesThroughALinkAtATemporaryName) {
+    const auto nomes = soDe(5, 6, pasta() + "/rascunho");
+    ASSERT_FALSE(nomes.empty());
+    const std::string p = pasta() + "/m", vitima = pasta() + "/vitima";
+    std::ofstream(vitima) << "intacta";
+    fs::create_directories(p + "/teams/selecoes");
+    for (const std::string& n : {nomes.front() + ".tmp", std::string(".mundo-gerado.tmp"), std::string("selecoes/29.s11.tmp")})
+        fs::create_symlink(vitima, p + "/teams/" + n);
+    ASSERT_TRUE(gerarmundo(p, 5));
+    EXPECT_EQ(bytesde(vitima), (std::vector<uint8_t>{'i', 'n', 't', 'a', 'c', 't', 'a'}));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(p + "/teams/" + nomes.front())));
+    // No temporary file or folder is left behind.
+    for (auto& e : fs::recursive_directory_iterator(p + "/teams"))
+        EXPECT_TRUE(e.path().extension() != ".tmp" || e.is_symlink()) << e.path();
+    for (auto& e : fs::directory_iterator(p + "/teams"))
+        EXPECT_EQ(e.path().filename().string().find(".gerando"), std::string::npos) << e.path();
+}
+
+TEST_F(GerarMundo, AnotherSeedKeepsTheFilesTheUserChanged) {
+    const auto so5 = soDe(5, 6, pasta() + "/rascunho");
+    ASSERT_FALSE(so5.empty());
+    const std::string p = pasta() + "/m";
+    ASSERT_TRUE(gerarmundo(p, 5));
+    // One club only this seed has, and a national team every seed writes.
+    const std::string clube = p + "/teams/" + so5.front(), selecao = p + "/teams/selecoes/29.s11";
+    arquivoclube_ a;
+    ASSERT_EQ(leclube(clube, a), Leitura::ok);
+    a.cab.nivel = 3;
+    ASSERT_TRUE(gravaclube(clube, a));
+    arquivoselecao_ s;
+    ASSERT_EQ(leselecao(selecao, s), Leitura::ok);
+    s.reg.treinador.set("Eu Mesmo");
+    ASSERT_TRUE(gravaselecao(selecao, s));
+    const auto meuclube = bytesde(clube), minhaselecao = bytesde(selecao);
+
+    for (uint64_t semente : {6, 5}) {
+        std::vector<std::string> mantidos;
+        std::string erro;
+        ASSERT_TRUE(gerarmundo(p, semente, &erro, &mantidos)) << erro;
+        EXPECT_EQ(bytesde(clube), meuclube);
+        EXPECT_EQ(bytesde(selecao), minhaselecao);
+        EXPECT_EQ(mantidos, (std::vector<std::string>{so5.front(), "selecoes/29.s11"})) << semente;
+        // The rest of the world follows the seed.
+        if (so5.size() > 1) {
+            EXPECT_EQ(fs::exists(p + "/teams/" + so5[1]), semente == 5);
+        }
+    }
+}
+
+TEST_F(GerarMundo, RefusesAnEmptyFolderName) {
+    const fs::path antes = fs::current_path();
+    fs::current_path(pasta());
+    std::string erro;
+    EXPECT_FALSE(gerarmundo("", 1, &erro));
+    EXPECT_FALSE(erro.empty());
+    EXPECT_FALSE(fs::exists(pasta() + "/teams"));
+    fs::current_path(antes);
+    std::string s;
+    EXPECT_NE(teste::executa(std::string(QUADRELA_CLI) + " gerar-mundo ''", &s), 0);
+    EXPECT_NE(s.find("pasta"), std::string::npos) << s;
 }
 
 }  // namespace
