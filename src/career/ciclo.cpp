@@ -128,6 +128,19 @@ bool clubejoganodia(int clube, int tipo) {
     return false;
 }
 
+namespace {
+
+// Whether the human in a slot takes a hub turn today. On league days every
+// human who has a club does, fixture or not (a club outside the league is
+// still managed); other days only those whose club plays them.
+bool humanotemturno(int slot, int tipo) {
+    const int clube = carreira().estado.clubeshumanos[slot];
+    if (tipo == kLiga) return clubevalido(clube);
+    return !selecoes(tipo) && clubejoganodia(clube, tipo);
+}
+
+}  // namespace
+
 bool humanojoganodia(int tipo) {
     const Carreira& c = carreira();
     const estado_& e = c.estado;
@@ -139,7 +152,7 @@ bool humanojoganodia(int tipo) {
         return false;
     }
     for (int h = 0; h < std::min(e.nhumanos, kMaxHumanos); ++h)
-        if (clubejoganodia(e.clubeshumanos[h], tipo)) return true;
+        if (humanotemturno(h, tipo)) return true;
     return false;
 }
 
@@ -152,9 +165,8 @@ Turno abrehub() {
     devolveemprestimos();
     c.proximohumano = 1;
     int slot = -1;
-    if (!selecoes(e.tipodia))
-        for (int h = 0; h < std::min(e.nhumanos, kMaxHumanos) && slot < 0; ++h)
-            if (clubejoganodia(e.clubeshumanos[h], e.tipodia)) slot = h;
+    for (int h = 0; h < std::min(e.nhumanos, kMaxHumanos) && slot < 0; ++h)
+        if (humanotemturno(h, e.tipodia)) slot = h;
     if (slot < 0) return {};  // nobody plays after all: the match day starts
     c.proximohumano = slot + 1;
     Turno t = turnode(slot);
@@ -169,7 +181,7 @@ Turno proximoturno() {
     fechahub();
     while (c.proximohumano < std::min(e.nhumanos, kMaxHumanos)) {
         const int slot = c.proximohumano++;
-        if (selecoes(e.tipodia) || !clubejoganodia(e.clubeshumanos[slot], e.tipodia)) continue;
+        if (!humanotemturno(slot, e.tipodia)) continue;
         Turno t = turnode(slot);
         t.lote = armalote();
         return t;

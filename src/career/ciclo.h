@@ -27,9 +27,10 @@ void avancadia();
 
 // Whether the club plays on the current day of type `tipo`: it has an unplayed
 // fixture of that type today. National-team days (7..9) count the clubs'
-// pseudo-clubs. The one test that both the hub and the turn order use.
+// pseudo-clubs.
 bool clubejoganodia(int clube, int tipo);
-// Whether any human club takes part in the current day of type `tipo`.
+// Whether any human takes a hub turn on the current day of type `tipo`: on
+// league days every human who has a club, else a human club that plays.
 bool humanojoganodia(int tipo);
 
 // --- Turns -----------------------------------------------------------------
@@ -42,11 +43,12 @@ struct Turno {
     std::string caixa;   // cash of the club in words, UTF-8
 };
 
-// The hub opens for the first human whose club plays today: the auction
+// The hub opens for the first human who takes a turn today (on league days
+// the first human with a club, else whose club plays): the auction
 // factor, returning loans, the turn, the first batch of daily steps and the
 // automatic save. humano -1 when no human club plays after all.
 Turno abrehub();
-// "Jogar >>" or a resignation: the next human whose club plays today, or -1
+// "Jogar >>" or a resignation: the next human who takes a turn today, or -1
 // (start the match day). The hub of the previous human is closed (its second
 // batch cancelled).
 Turno proximoturno();

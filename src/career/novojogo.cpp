@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "competitions/calendario.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
@@ -191,7 +192,7 @@ std::string iniciajogo(const OpcoesNovoJogo& o) {
             if (std::find(sel.begin(), sel.end(), static_cast<int>(h.pais)) != sel.end())
                 h.pais = static_cast<uint8_t>(kPersonalizado);
         e.pais = kPersonalizado;
-        e.copa = o.copa;
+        e.copa = o.copa && competicaodisponivel(kCopa);
         e.estadual = e.inter1 = e.inter2 = 0;
         e.copamundo = e.eurocopa = e.copaamerica = 0;
         e.nomecopa.set("Copa Internacional");
@@ -202,13 +203,14 @@ std::string iniciajogo(const OpcoesNovoJogo& o) {
         c.paises.push_back(p);
     } else {
         e.pais = o.pais;
-        e.copa = o.copa;
-        e.estadual = o.estadual && o.pais == kBrasil;
-        e.inter1 = o.inter1;
-        e.inter2 = o.inter1 && o.inter2;
-        e.copamundo = o.copamundo;
-        e.eurocopa = o.eurocopa;
-        e.copaamerica = o.copaamerica;
+        // A competition not built yet is left out, whatever was asked.
+        e.copa = o.copa && competicaodisponivel(kCopa);
+        e.estadual = o.estadual && o.pais == kBrasil && competicaodisponivel(kEstadual);
+        e.inter1 = o.inter1 && competicaodisponivel(kInter1);
+        e.inter2 = e.inter1 && o.inter2 && competicaodisponivel(kInter2);
+        e.copamundo = o.copamundo && competicaodisponivel(kCopaMundo);
+        e.eurocopa = o.eurocopa && competicaodisponivel(kEurocopa);
+        e.copaamerica = o.copaamerica && competicaodisponivel(kCopaAmerica);
         e.nomecopa.set(o.pais == kBrasil ? std::string("Copa do Brasil")
                                          : utf8_para_cp1252("Copa " + std::string(nomepais(o.pais))));
         for (int p : sel) {

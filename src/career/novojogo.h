@@ -33,7 +33,8 @@ int numerodivisoes(int nclubes, int formato, bool fantasia);
 
 // "Iniciar Jogo >>" (real mode) or "Continuar >>" (custom mode): writes the
 // choices into the career and builds the played countries with their clubs
-// and divisions. Returns "" or the refusal (UTF-8); nothing changes on refusal.
+// and divisions. Competitions not available in this build stay off. Returns ""
+// or the refusal (UTF-8); nothing changes on refusal.
 std::string iniciajogo(const OpcoesNovoJogo& o);
 
 // Clubs of a country for the custom screen's counts: usable scanned clubs.

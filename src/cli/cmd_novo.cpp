@@ -180,6 +180,17 @@ bool preparanovojogo(const Args& a, bool escolhertimes) {
         std::fprintf(stderr, "A Copa Sul-Americana só é jogada com a Libertadores (--libertadores)\n");
         return false;
     }
+    // Switches of competitions not built yet are refused rather than ignored.
+    static constexpr std::pair<const char*, int> kSwitches[] = {
+        {"--copa", kCopa},           {"--estaduais", kEstadual},  {"--libertadores", kInter1},
+        {"--sulamericana", kInter2}, {"--copa-do-mundo", kCopaMundo}, {"--eurocopa", kEurocopa},
+        {"--copa-america", kCopaAmerica}};
+    for (auto [opcao, tipo] : kSwitches)
+        if (temopcao(a, opcao) && !competicaodisponivel(tipo)) {
+            std::fprintf(stderr, "%s: a competição %s ainda não pode ser jogada (em breve)\n", opcao,
+                         std::string(nomecompeticao_tipo(tipo)).c_str());
+            return false;
+        }
     const auto tecnicos = valoresopcao(a, "--tecnico");
     if (tecnicos.size() > 6) {
         std::fprintf(stderr, "No máximo 6 técnicos humanos\n");

@@ -1,5 +1,6 @@
 #include "competitions/calendario.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "data/datas.h"
@@ -25,6 +26,22 @@ constexpr std::string_view kOrdem10 =
     "DF QA IB DL QC DF QA IB DF QC DL QB IF DL QC DF QB IF DL QC DF QB IF DL QB IF DL DL QB IF "
     "DL QB DL IB DF QR DL IB DL QR DL QF DL QM IM DM";
 
+// Indexed by competition type. A competition's own work switches it on.
+constexpr bool kDisponivel[] = {
+    true,   // friendlies
+    true,   // league
+    false,  // national cup: no draws yet
+    false,  // state championships: no group draw yet
+    false,  // first continental competition
+    false,  // club world cup
+    false,  // second continental competition
+    false,  // World Cup
+    false,  // Copa América
+    false,  // Eurocopa
+    false,  // Recopa
+};
+static_assert(std::size(kDisponivel) == kRecopa + 1);
+
 int semana(char c) {
     switch (c) {
         case 'T': return kTerca;
@@ -35,6 +52,14 @@ int semana(char c) {
 }
 
 }  // namespace
+
+bool competicaodisponivel(int tipo) {
+    // The call-up day belongs to the national-team tournaments.
+    if (tipo == kConvocacao)
+        return competicaodisponivel(kCopaMundo) || competicaodisponivel(kCopaAmerica) ||
+               competicaodisponivel(kEurocopa);
+    return tipo >= 0 && tipo < static_cast<int>(std::size(kDisponivel)) && kDisponivel[tipo];
+}
 
 int anotemporada() { return 2011 + carreira().estado.temporada; }
 

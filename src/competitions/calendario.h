@@ -14,6 +14,11 @@ namespace q12 {
 // Weekdays as diadasemana() counts them.
 enum DiaSemana : int { kDomingo = 0, kTerca = 2, kQuarta = 3, kQuinta = 4 };
 
+// Whether a competition (or its day type) can be played in this build: its
+// draws and stages exist. The setup screen, the command line and a new
+// career's options leave the others out, so none of their days is walked.
+bool competicaodisponivel(int tipo);
+
 // Day codes of the season, decided from the career options and the year.
 struct CodigosDias {
     int liga, livre, copa, estadual, inter1, mundial, inter2, recopa, selecoes, convocacao, setimo;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "career/novojogo.h"
+#include "competitions/calendario.h"
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -51,6 +52,15 @@ void estilonovojogo(QWidget* w) {
         " border-radius: 6px; margin-top: 14px; padding-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
         "QPushButton { font-size: 14px; font-weight: bold; padding: 6px 18px; }");
+}
+
+void marcaembreve(QCheckBox* caixa, int tipo) {
+    if (competicaodisponivel(tipo)) return;
+    caixa->setChecked(false);
+    caixa->setEnabled(false);
+    caixa->setToolTip(kEmBreve);
+    const QString sufixo = QString(" (%1)").arg(kEmBreve);
+    if (!caixa->text().endsWith(sufixo)) caixa->setText(caixa->text() + sufixo);
 }
 
 void voltaaotitulo(QWidget* titulo) {
@@ -197,6 +207,7 @@ TelaNovoJogo::TelaNovoJogo(QWidget* titulo, QWidget* pai) : QWidget(pai), titulo
     col->addLayout(meio, 1);
     col->addLayout(botoes);
 
+    for (auto [caixa, tipo] : competicoes()) marcaembreve(caixa, tipo);
     connect(principal_, &QComboBox::currentIndexChanged, this, [this] { paisMudou(); });
     connect(real_, &QRadioButton::toggled, this, [this] { modoMudou(); });
     connect(iniciar_, &QPushButton::clicked, this, &TelaNovoJogo::iniciarJogo);
@@ -226,18 +237,24 @@ void TelaNovoJogo::paisMudou() {
     const bool europa = confederacao(p) == 0;
     inter1_->setText(europa ? "Jogar Copa dos Campeões" : "Jogar Taça Libertadores");
     inter2_->setText(europa ? "Jogar Liga Europa da UEFA" : "Jogar Copa Sul-Americana");
+    for (auto [caixa, tipo] : competicoes()) marcaembreve(caixa, tipo);
+}
+
+std::vector<std::pair<QCheckBox*, int>> TelaNovoJogo::competicoes() const {
+    return {{copa_, kCopa},          {estaduais_, kEstadual}, {inter1_, kInter1},          {inter2_, kInter2},
+            {copamundo_, kCopaMundo}, {eurocopa_, kEurocopa}, {copaamerica_, kCopaAmerica}};
 }
 
 void TelaNovoJogo::modoMudou() {
     const bool real = real_->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{principal_, grade_, todas_, copa_, estaduais_, inter1_, inter2_,
-                                                      copamundo_, eurocopa_, copaamerica_, humanos_, formato_})
-        w->setEnabled(real);
+    // The number of humans counts in both modes.
+    for (QWidget* w : std::initializer_list<QWidget*>{principal_, grade_, todas_, formato_}) w->setEnabled(real);
+    for (auto [caixa, tipo] : competicoes()) caixa->setEnabled(real && competicaodisponivel(tipo));
 }
 
 void TelaNovoJogo::iniciarJogo() {
     if (fantasia_->isChecked()) {
-        auto* t = new TelaPersonalizado(titulo_);
+        auto* t = new TelaPersonalizado(titulo_, humanos_->currentIndex() + 1);
         t->setAttribute(Qt::WA_DeleteOnClose);
         t->show();
         close();

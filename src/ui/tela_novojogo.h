@@ -20,6 +20,10 @@ void voltaaotitulo(QWidget* titulo);
 QIcon bandeira(int pais);
 // Look shared by the new-career screens.
 void estilonovojogo(QWidget* w);
+// The box of a competition that cannot be played yet: unchecked, disabled,
+// with the hint "em breve". Call again after its text changes.
+void marcaembreve(QCheckBox* caixa, int tipo);
+inline constexpr const char* kEmBreve = "em breve";
 
 class TelaNovoJogo : public QWidget {
     Q_OBJECT
@@ -52,6 +56,7 @@ public slots:
 private:
     void paisMudou();
     void modoMudou();
+    std::vector<std::pair<QCheckBox*, int>> competicoes() const;
 
     QPointer<QWidget> titulo_;
     QRadioButton* real_;

@@ -14,7 +14,8 @@
 
 namespace q12::ui {
 
-TelaPersonalizado::TelaPersonalizado(QWidget* titulo, QWidget* pai) : QWidget(pai), titulo_(titulo) {
+TelaPersonalizado::TelaPersonalizado(QWidget* titulo, int nhumanos, QWidget* pai)
+    : QWidget(pai), titulo_(titulo), nhumanos_(nhumanos) {
     setObjectName("tela");
     setWindowTitle("Campeonato personalizado");
     setFixedSize(1024, 768);
@@ -67,6 +68,7 @@ TelaPersonalizado::TelaPersonalizado(QWidget* titulo, QWidget* pai) : QWidget(pa
     sistema_->addItem("2 divisões com 20 times cada", 2);
     copa_ = new QCheckBox("Jogar Copa de clubes", this);
     copa_->setChecked(true);
+    marcaembreve(copa_, kCopa);
     continuar_ = new QPushButton("Continuar >>", this);
     voltar_ = new QPushButton("<< Voltar", this);
 
@@ -134,7 +136,7 @@ void TelaPersonalizado::continuarJogo() {
         if (grade_->item(r, 1)->text() == "1") o.paises.push_back(paises_[static_cast<size_t>(r)]);
     o.copa = copa_->isChecked();
     o.formato = sistema_->currentData().toInt();
-    o.nhumanos = 1;
+    o.nhumanos = nhumanos_;
     if (iniciaeescolhe(this, o, titulo_)) close();
 }
 

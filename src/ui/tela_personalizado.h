@@ -13,7 +13,8 @@ namespace q12::ui {
 class TelaPersonalizado : public QWidget {
     Q_OBJECT
 public:
-    explicit TelaPersonalizado(QWidget* titulo, QWidget* pai = nullptr);
+    // nhumanos: the number of humans chosen on the setup screen.
+    TelaPersonalizado(QWidget* titulo, int nhumanos, QWidget* pai = nullptr);
 
     QTableWidget* grade() const { return grade_; }
     QLabel* paisesComTimes() const { return comtimes_; }
@@ -43,6 +44,7 @@ private:
     QPushButton* continuar_;
     QPushButton* voltar_;
     std::vector<int> paises_;
+    int nhumanos_;
 };
 
 }  // namespace q12::ui

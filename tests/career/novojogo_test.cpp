@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "career/ciclo.h"
 #include "career/criacao.h"
 #include "career/extras.h"
 #include "career/novojogo.h"
@@ -13,6 +15,7 @@
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "match/diadejogo.h"
 
 namespace q12 {
 namespace {
@@ -177,6 +180,7 @@ TEST_F(NovoJogo, QuartaDivisaoDosEstaduais) {
     o.estadual = true;
     ASSERT_EQ(iniciajogo(o), "");
     Carreira& c = carreira();
+    c.estado.estadual = 1;  // by hand, like the groups below: not offered yet
     ASSERT_EQ(c.paises[0].ndivisoes, 4);
     std::vector<int32_t> quarta(std::begin(c.paises[0].divisoes[3]), std::end(c.paises[0].divisoes[3]));
     // The state groups: every club outside the first three divisions plays one.
@@ -230,6 +234,8 @@ TEST_F(CriacaoMundo, CopaPrimeiroSemPrimeiraRodadaVaiParaALiga) {
     OpcoesNovoJogo o = real({kBrasil}, 4);  // two divisions of 10: no first cup round
     o.copamundo = o.eurocopa = o.copaamerica = false;
     ASSERT_EQ(iniciajogo(o), "");
+    // By hand: these are not offered yet.
+    carreira().estado.copa = carreira().estado.inter1 = carreira().estado.inter2 = 1;
     preparaescolhatimes();
     ASSERT_EQ(escolhetime(0, 0, "Ana", 29), "");
     std::vector<int> passos;
@@ -267,6 +273,95 @@ TEST_F(CriacaoMundo, CopaPrimeiroSemPrimeiraRodadaVaiParaALiga) {
     EXPECT_EQ(c.tecnicos[0].humano, 1);
 }
 
+OpcoesNovoJogo tudopedido(std::vector<int> paises, int formato) {
+    OpcoesNovoJogo o;
+    o.paises = std::move(paises);
+    o.formato = formato;
+    o.copa = o.estadual = o.inter1 = o.inter2 = true;
+    o.copamundo = o.eurocopa = o.copaamerica = true;
+    o.nhumanos = 2;
+    return o;
+}
+
+// Competitions that cannot be played yet are left out of the career, so
+// asking for everything still opens on the hub of a league day.
+TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
+    teste::criaclubes(kBrasil, 45, [](int i) { return 1 + i % 25; });
+    teste::criaclubes(11, 30);
+    for (int formato : {4, 2}) {
+        novacarreira();
+        varredura() = Varredura{};
+        semeiafixo(7);
+        varrecabecalhos();
+        ASSERT_EQ(iniciajogo(tudopedido({kBrasil, 11}, formato)), "");
+        preparaescolhatimes();
+        // The second human's club is in a lower division.
+        ASSERT_EQ(escolhetime(0, clubesdadivisao(1, 1).front(), "Ana", 29), "");
+        ASSERT_EQ(escolhetime(1, clubesdadivisao(1, 2).front(), "Bia", 29), "");
+        auto r = criamundo();
+        ASSERT_TRUE(r.ok) << r.erro;
+        const Carreira& c = carreira();
+        for (int tipo : {kCopa, kEstadual, kInter1, kMundial, kInter2, kRecopa, kCopaMundo, kCopaAmerica, kEurocopa,
+                         kConvocacao}) {
+            EXPECT_FALSE(competicaodisponivel(tipo)) << tipo;
+            EXPECT_EQ(primeirodiadotipo(tipo), -1) << formato << " " << tipo;
+        }
+        EXPECT_EQ(c.estado.copa + c.estado.estadual + c.estado.inter1 + c.estado.inter2, 0);
+        EXPECT_EQ(c.estado.copamundo + c.estado.eurocopa + c.estado.copaamerica, 0);
+        EXPECT_TRUE(std::all_of(c.tabela.begin(), c.tabela.end(), [](const jogo_& j) { return j.tipo == kLiga; }));
+        EXPECT_EQ(r.tela, PrimeiraTela::hub) << formato;
+        EXPECT_EQ(c.estado.tipodia, kLiga) << formato;
+        EXPECT_EQ(c.estado.diaatual, primeirodiadotipo(kLiga));
+        const Turno t = abrehub();
+        EXPECT_EQ(t.humano, 0) << formato;
+        fechahub();
+    }
+}
+
+// A season as the setup screen starts it by default, walked day by day as
+// the screens walk it: every day has the human's hub and fixtures played,
+// so no round-results page is empty.
+TEST_F(CriacaoMundo, TemporadaPadraoSemDiaVazio) {
+    for (int formato : {4, 2}) {
+        novacarreira();
+        varredura() = Varredura{};
+        semeiafixo(11);
+        poepastajogo(teste::mundopadrao());
+        varrecabecalhos();
+        OpcoesNovoJogo o;  // the screen's defaults: cup, continental and national-team boxes on
+        o.paises = {kBrasil};
+        o.formato = formato;
+        o.nhumanos = 2;
+        ASSERT_EQ(iniciajogo(o), "");
+        preparaescolhatimes();
+        ASSERT_EQ(escolhetime(0, clubesdadivisao(0, 1).front(), "Ana", 29), "");
+        ASSERT_EQ(escolhetime(1, clubesdadivisao(0, 2).front(), "Bia", 29), "");
+        auto r = criamundo();
+        ASSERT_TRUE(r.ok) << r.erro;
+        ASSERT_EQ(r.tela, PrimeiraTela::hub);
+        int dias = 0, hubs = 0;
+        for (bool hub = true;;) {
+            ASSERT_LT(++dias, kDiasCalendario);
+            if (hub) {
+                int turnos = 0;
+                for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) ++turnos;
+                EXPECT_EQ(turnos, 2) << "dia " << carreira().estado.diaatual;
+                ++hubs;
+            }
+            preparadiadejogo();
+            joga_dia_inteiro();
+            EXPECT_GT(estadodia().jogosdodia, 0) << "dia " << carreira().estado.diaatual << " tipo "
+                                                 << carreira().estado.tipodia;
+            const PosDia p = posdia();
+            if (p.tela == TelaSeguinte::fimtemporada) break;
+            hub = p.depois != TelaSeguinte::diadejogo;
+        }
+        const int rodadas = formato == 2 ? 38 : 18;
+        EXPECT_EQ(dias, rodadas);
+        EXPECT_EQ(hubs, rodadas);
+    }
+}
+
 TEST_F(CriacaoMundo, ArquivoSumidoDaClubeVazioSemQuebrar) {
     teste::criaclubes(kBrasil, 25);
     varrecabecalhos();
@@ -279,7 +374,7 @@ TEST_F(CriacaoMundo, ArquivoSumidoDaClubeVazioSemQuebrar) {
     ASSERT_TRUE(r.ok) << r.erro;
     EXPECT_EQ(carreira().clubes[0].njogadores, 0);
     EXPECT_EQ(carreira().estado.tipodia, kLiga);
-    EXPECT_EQ(carreira().tabela.size(), 380u + 30u);
+    EXPECT_EQ(carreira().tabela.size(), 380u);  // no cup fixtures: the cup is not offered yet
 }
 
 TEST_F(CriacaoMundo, HumanoSemOnzeJogadoresSabeNaHora) {

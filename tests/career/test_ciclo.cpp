@@ -74,25 +74,68 @@ TEST_F(Ciclo, OrdemDosTurnos) {
     EXPECT_EQ(carreira().proximohumano, 2);
     t = proximoturno();
     EXPECT_EQ(t.humano, -1);  // the third human does not play: the match day starts
-    // League day: both playing humans in turn order.
+    // League day: every human in turn order, the second one too although
+    // his club has no fixture today.
     carreira().tabela.clear();
     poedia(1, kLiga);
     vaiparadia(1);
     jogo(0, 1, 1, kLiga, 0);
     jogo(4, 5, 1, kLiga, 0);
     EXPECT_EQ(abrehub().humano, 0);
+    EXPECT_EQ(proximoturno().humano, 1);
+    EXPECT_EQ(carreira().estado.clubeatual, 2);
     EXPECT_EQ(proximoturno().humano, 2);
     EXPECT_EQ(proximoturno().humano, -1);
 }
 
-TEST_F(Ciclo, NenhumHumanoJogaOHubNaoAbre) {
+// A human whose club is outside the league (the regional division, or
+// relegated out of it) still manages his club on league days; on days whose
+// rule names the club's own fixtures he is skipped.
+TEST_F(Ciclo, HumanoSemJogoSoTemTurnoEmDiaDeLiga) {
+    const struct {
+        int tipo;
+        bool turno;
+    } casos[] = {{kLiga, true}, {kCopa, false}, {kEstadual, false}, {kInter1, false}, {kLivre, false}};
+    for (const auto& caso : casos) {
+        criacarreira(4);
+        poedia(1, caso.tipo);
+        vaiparadia(1);
+        humano(0, 0);
+        jogo(2, 3, 1, caso.tipo, 0);
+        EXPECT_EQ(humanojoganodia(caso.tipo), caso.turno) << caso.tipo;
+        const Turno t = abrehub();
+        EXPECT_EQ(t.humano, caso.turno ? 0 : -1) << caso.tipo;
+        if (caso.turno) {
+            EXPECT_EQ(t.clube, 0);
+        }
+    }
+    // A slot without a club has nobody to manage.
     criacarreira(4);
     poedia(1, kLiga);
     vaiparadia(1);
     humano(0, 0);
+    humano(1, 1);
+    carreira().estado.clubeshumanos[0] = -1;
+    EXPECT_EQ(abrehub().humano, 1);
+    EXPECT_EQ(proximoturno().humano, -1);
+}
+
+// The day before a league day, with the human's club idle: the hub, not a
+// match day without him.
+TEST_F(Ciclo, PosdiaAbreOHubNoDiaDeLigaSemJogoDoHumano) {
+    criacarreira(4);
+    poedia(1, kLiga);
+    poedia(2, kLiga);
+    vaiparadia(1);
+    humano(0, 0);
     jogo(2, 3, 1, kLiga, 0);
-    EXPECT_FALSE(humanojoganodia(kLiga));
-    EXPECT_EQ(abrehub().humano, -1);
+    jogo(2, 3, 2, kLiga, 0);
+    preparadiadejogo();
+    joga_dia_inteiro();
+    const PosDia p = posdia();
+    EXPECT_EQ(p.tipo, kLiga);
+    // Small squads may hold auctions first; those lead to the hub too.
+    EXPECT_TRUE(p.tela == TelaSeguinte::hub || p.tela == TelaSeguinte::leilao);
 }
 
 TEST_F(Ciclo, SegundoLoteSoParaOHubAberto) {

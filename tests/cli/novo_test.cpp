@@ -23,16 +23,15 @@ protected:
 
 TEST_F(CliNovo, CriaCarreiraEMostraPrimeiroDia) {
     std::string s;
-    ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --copa --tecnico Ana:C29_7", &s), 0) << s;
+    ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --tecnico Ana:C29_7", &s), 0) << s;
     EXPECT_NE(s.find("Temporada 2012 - primeiro dia: 25/03/2012"), std::string::npos) << s;
+    EXPECT_NE(s.find("Primeira tela: hub"), std::string::npos) << s;
     EXPECT_NE(s.find("Brasil - 2 divisões"), std::string::npos) << s;
     EXPECT_NE(s.find("Argentina - 1 divisão"), std::string::npos) << s;
     EXPECT_NE(s.find("Camp. Brasileiro                         760"), std::string::npos) << s;
-    EXPECT_NE(s.find("Copa do Brasil                           62"), std::string::npos) << s;
-    EXPECT_NE(s.find("Copa da Argentina                        30"), std::string::npos) << s;
     // Same seed, same career.
     std::string s2;
-    ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --copa --tecnico Ana:C29_7", &s2), 0);
+    ASSERT_EQ(roda("novo --paises 29,11 --formato 20 --tecnico Ana:C29_7", &s2), 0);
     EXPECT_EQ(s, s2);
 }
 
@@ -54,9 +53,33 @@ TEST_F(CliNovo, RecusasComMensagem) {
     }
 }
 
+// Competitions that cannot be played yet are refused, not silently dropped.
+TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"--copa", "Copa Nacional"},
+        {"--estaduais", "Campeonato Estadual"},
+        {"--libertadores", "Libertadores"},
+        {"--libertadores --sulamericana", "Libertadores"},
+        {"--copa-do-mundo", "Copa do Mundo"},
+        {"--eurocopa", "Eurocopa"},
+        {"--copa-america", "Copa América"},
+        {"--fantasia --paises 29,11 --copa", "Copa Nacional"},
+    };
+    for (const char* comando : {"novo", "jogar", "calendario"})
+        for (auto [opcoes, nome] : casos) {
+            const std::string args = std::string(comando) + " " + opcoes;
+            std::string s;
+            EXPECT_NE(roda(args, &s), 0) << args;
+            EXPECT_NE(s.find(std::string("a competição ") + nome + " ainda não pode ser jogada (em breve)"),
+                      std::string::npos)
+                << args << ": " << s;
+            EXPECT_EQ(s.find("Temporada"), std::string::npos) << args;
+        }
+}
+
 TEST_F(CliNovo, CalendarioDaTemporada) {
     std::string s;
-    ASSERT_EQ(roda("calendario --formato 20 --copa --libertadores --temporada 3", &s), 0) << s;
+    ASSERT_EQ(roda("calendario --formato 20 --temporada 3", &s), 0) << s;
     EXPECT_NE(s.find("Calendário de 2014"), std::string::npos);
     EXPECT_NE(s.find(" 82  23/03/2014 dom     1  Campeonato Nacional"), std::string::npos) << s;
     EXPECT_NE(s.find("(reservado)"), std::string::npos);

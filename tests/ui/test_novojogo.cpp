@@ -1,6 +1,7 @@
 // The way from the title screen to the first day of a new career. With
 // Q12_TELAS set to a folder, every screen is also saved there as a PNG.
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -9,8 +10,10 @@
 #include <filesystem>
 
 #include "../career/mundinho.h"
+#include "competitions/calendario.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
+#include "data/enums.h"
 #include "data/estado.h"
 #include "ui/tela_escolhaclube.h"
 #include "data/datas.h"
@@ -37,6 +40,11 @@ void foto(QWidget* w, const char* nome) {
     const QByteArray pasta = qgetenv("Q12_TELAS");
     if (pasta.isEmpty() || !w) return;
     w->grab().save(QString::fromUtf8(pasta) + "/" + nome + ".png");
+}
+
+// A competition's box caption, with the hint while it cannot be played.
+QString rotulo(const char* texto, int tipo) {
+    return QString(texto) + (q12::competicaodisponivel(tipo) ? "" : " (em breve)");
 }
 
 // Answers the next message box, keeping its text.
@@ -87,11 +95,9 @@ private slots:
         QVERIFY(nj->modoReal()->isChecked());
         QCOMPARE(nj->paisPrincipal()->currentText(), QString("Brasileiro"));
         QCOMPARE(nj->marcados(), std::vector<int>{29});
-        QCOMPARE(nj->copa()->text(), QString("Jogar Copa do Brasil"));
-        QVERIFY(nj->copa()->isChecked());
+        QCOMPARE(nj->copa()->text(), rotulo("Jogar Copa do Brasil", q12::kCopa));
         QVERIFY(!nj->estaduais()->isChecked());
-        QVERIFY(nj->inter1()->isChecked() && nj->inter2()->isChecked());
-        QCOMPARE(nj->inter1()->text(), QString("Jogar Taça Libertadores"));
+        QCOMPARE(nj->inter1()->text(), rotulo("Jogar Taça Libertadores", q12::kInter1));
         QCOMPARE(nj->humanos()->currentText(), QString("1"));
         QCOMPARE(nj->formato()->currentText(), QString("Divisões com 10 times cada"));
         QCOMPARE(nj->grade()->rowCount(), 3);  // Alemanha, Argentina, Brasil with 22+ clubs
@@ -103,13 +109,14 @@ private slots:
         QVERIFY(nj->inter1()->isChecked());
         nj->paisPrincipal()->setCurrentIndex(nj->paisPrincipal()->findData(3));
         QVERIFY(nj->estaduais()->isHidden());
-        QCOMPARE(nj->copa()->text(), QString("Jogar Copa do(a) Alemanha"));
-        QCOMPARE(nj->inter1()->text(), QString("Jogar Copa dos Campeões"));
-        QCOMPARE(nj->inter2()->text(), QString("Jogar Liga Europa da UEFA"));
+        QCOMPARE(nj->copa()->text(), rotulo("Jogar Copa do(a) Alemanha", q12::kCopa));
+        QCOMPARE(nj->inter1()->text(), rotulo("Jogar Copa dos Campeões", q12::kInter1));
+        QCOMPARE(nj->inter2()->text(), rotulo("Jogar Liga Europa da UEFA", q12::kInter2));
         nj->paisPrincipal()->setCurrentIndex(nj->paisPrincipal()->findData(29));
         QVERIFY(!nj->estaduais()->isHidden());
         nj->modoFantasia()->setChecked(true);
         QVERIFY(!nj->grade()->isEnabled() && !nj->copa()->isEnabled());
+        QVERIFY(nj->humanos()->isEnabled());  // the custom championship takes humans too
         nj->modoReal()->setChecked(true);
 
         // Nothing marked: refused.
@@ -151,29 +158,19 @@ private slots:
         auto* pg = tela<q12::ui::TelaProgresso>();
         QVERIFY(pg);
         foto(pg, "4-progresso");
-        // The career opens on the hub of the first human whose club plays,
-        // or straight on the match day when none does.
+        // The career opens on the hub of the first league day, never on an
+        // empty day of a competition that cannot be played yet.
         QTRY_VERIFY_WITH_TIMEOUT(tela<q12::ui::TelaHub>() || tela<q12::ui::TelaDiaJogo>() ||
                                      tela<q12::ui::TelaResultados>(),
                                  10000);
-        if (auto* hub = tela<q12::ui::TelaHub>()) {
-            foto(hub, "5-hub");
-            QVERIFY(hub->rotuloData()->text().startsWith("18/04/2012"));
-            hub->liberaFechamento();
-            delete hub;
-        } else if (auto* dia = tela<q12::ui::TelaDiaJogo>()) {
-            foto(dia, "5-diajogo");
-            dia->relogioTimer()->stop();
-            delete dia;
-        } else {
-            // No group of the day was watched: its results at once.
-            auto* res = tela<q12::ui::TelaResultados>();
-            foto(res, "5-resultados");
-            res->liberaFechamento();
-            delete res;
-        }
-        QCOMPARE(QString::fromStdString(q12::textodata(q12::carreira().hoje)), QString("18/04/2012"));
-        // The cup comes first; its draw is not made yet, so the league is next.
+        auto* hub = tela<q12::ui::TelaHub>();
+        QVERIFY(hub);
+        foto(hub, "5-hub");
+        QVERIFY(hub->rotuloData()->text().startsWith("22/04/2012"));
+        hub->liberaFechamento();
+        delete hub;
+        QCOMPARE(QString::fromStdString(q12::textodata(q12::carreira().hoje)), QString("22/04/2012"));
+        QCOMPARE(q12::carreira().estado.tipodia, int(q12::kLiga));
         const QString proximo = q12::ui::textoproximojogo(q12::carreira().estado.clubeshumanos[0]);
         QVERIFY(proximo.contains("Camp. Brasileiro"));
         QVERIFY(proximo.contains("22/04/2012"));
@@ -224,14 +221,58 @@ private slots:
         foto(ec, "3b-escolhaclube-listas");
     }
 
+    // Competitions that cannot be played yet: their boxes stay unchecked and
+    // disabled with the hint, through mode and country changes.
+    void competicoesEmBreve() {
+        q12::ui::TelaTitulo titulo;
+        titulo.botaoNovoJogo()->click();
+        auto* nj = tela<q12::ui::TelaNovoJogo>();
+        QVERIFY(nj);
+        const std::pair<QCheckBox*, int> caixas[] = {
+            {nj->copa(), q12::kCopa},           {nj->estaduais(), q12::kEstadual},
+            {nj->inter1(), q12::kInter1},       {nj->inter2(), q12::kInter2},
+            {nj->copaMundo(), q12::kCopaMundo}, {nj->eurocopa(), q12::kEurocopa},
+            {nj->copaAmerica(), q12::kCopaAmerica}};
+        auto confere = [&](const char* quando) {
+            int embreve = 0;
+            for (auto [caixa, tipo] : caixas) {
+                const bool disponivel = q12::competicaodisponivel(tipo);
+                embreve += !disponivel;
+                if (disponivel) continue;
+                QVERIFY2(!caixa->isEnabled() && !caixa->isChecked(), qPrintable(caixa->text() + " " + quando));
+                QCOMPARE(caixa->toolTip(), QString("em breve"));
+                QVERIFY2(caixa->text().endsWith(" (em breve)"), qPrintable(caixa->text()));
+            }
+            QVERIFY(embreve > 0);
+        };
+        confere("ao abrir");
+        nj->modoFantasia()->setChecked(true);
+        nj->modoReal()->setChecked(true);
+        confere("depois do modo fantasia");
+        nj->paisPrincipal()->setCurrentIndex(nj->paisPrincipal()->findData(3));
+        nj->paisPrincipal()->setCurrentIndex(nj->paisPrincipal()->findData(29));
+        confere("depois de trocar o país");
+        QVERIFY(!nj->copa()->text().contains("(em breve) (em breve)"));
+        foto(nj, "1b-novojogo-embreve");
+        // The game started keeps them off.
+        nj->iniciar()->click();
+        QCOMPARE(q12::carreira().estado.copa, 0);
+        QCOMPARE(q12::carreira().estado.inter1 + q12::carreira().estado.copamundo, 0);
+    }
+
     void personalizado() {
         q12::ui::TelaTitulo titulo;
         titulo.botaoNovoJogo()->click();
         auto* nj = tela<q12::ui::TelaNovoJogo>();
+        nj->humanos()->setCurrentIndex(2);
         nj->modoFantasia()->setChecked(true);
         nj->iniciar()->click();
         auto* tp = tela<q12::ui::TelaPersonalizado>();
         QVERIFY(tp);
+        if (!q12::competicaodisponivel(q12::kCopa)) {
+            QVERIFY(!tp->copa()->isEnabled() && !tp->copa()->isChecked());
+            QCOMPARE(tp->copa()->toolTip(), QString("em breve"));
+        }
         QCOMPARE(tp->paisesComTimes()->text(), QString("Países com times: 3"));
         QVERIFY(!tp->continuar()->isEnabled());
         QVERIFY(tp->nota()->isHidden());
@@ -248,6 +289,10 @@ private slots:
         auto* ec = tela<q12::ui::TelaEscolhaClube>();
         QVERIFY(ec && !ec->variantelista());
         QVERIFY(ec->paisTime()->isHidden());
+        // The three humans chosen on the setup screen take their turns.
+        QCOMPARE(q12::carreira().estado.nhumanos, 3);
+        QCOMPARE(ec->cabecalho()->text(), QString("Time 1"));
+        QCOMPARE(ec->botao()->text(), QString("Escolher time 2"));
         foto(ec, "3c-escolhaclube-personalizado");
         tp = nullptr;
     }
