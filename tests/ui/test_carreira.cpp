@@ -93,6 +93,7 @@ private slots:
         ui::Controlador& k = ui::Controlador::instancia();
         k.poeAtrasoLote(50);
         QTRY_VERIFY_WITH_TIMEOUT(k.telaAtual() != nullptr, 60000);
+        QVERIFY(qobject_cast<ui::TelaHub*>(k.telaAtual()));  // the career opens on the hub
         Carreira& c = carreira();
         QCOMPARE(c.estado.nhumanos, 2);
 
@@ -147,7 +148,9 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(aberta<ui::TelaResultados>() || aberta<ui::TelaFimTemporada>(), 60000);
             } else if (QPointer<ui::TelaResultados> r = aberta<ui::TelaResultados>()) {
                 ++resultados;
-                if (r->grade()->rowCount() > 0) foto(r, "6-resultados");
+                // Never an empty day.
+                QVERIFY2(r->grade()->rowCount() > 0, qPrintable(QString("dia %1").arg(c.estado.diaatual)));
+                foto(r, "6-resultados");
                 QTest::keyClick(r, Qt::Key_Return);
                 QTRY_VERIFY_WITH_TIMEOUT(!r || !r->isVisible(), 60000);
             }
@@ -161,6 +164,9 @@ private slots:
         for (const jogo_& j : c.tabela)
             if (j.tipo == kLiga) QVERIFY(j.jogado);
         QCOMPARE(vezes, (std::set<int>{0, 1}));
+        // Every day is a league day with both humans' turns.
+        QCOMPARE(resultados, 18);
+        QCOMPARE(turnos, 2 * resultados);
         QVERIFY(enters <= 1);
         qInfo("escalações incompletas: %d", incompletos);
         qInfo("temporada: %d turnos no hub, %d dias no placar, %d telas de resultados, %d caixas respondidas, %d "
