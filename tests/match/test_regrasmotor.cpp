@@ -30,12 +30,6 @@ protected:
     escalacao_& esc(int i) { return diajogo().escalacoes[static_cast<size_t>(i)]; }
     jogador_& jog(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
     jogodia_& partida() { return diajogo().jogos[1]; }
-    std::vector<int> emcampo(int e) {
-        std::vector<int> v;
-        for (int p : esc(e).titulares)
-            if (p > 0 && jog(p).emcampo) v.push_back(p);
-        return v;
-    }
 };
 
 // Places 1..10 then the keeper's place 11 of template 4 (4-4-2):
@@ -79,7 +73,7 @@ int escalacaozerada(const std::array<int32_t, 11>& codigos, const std::vector<Aj
     return e;
 }
 
-// Counts of a series of seeded matches between clubs of equal strength.
+// Counts of a series of seeded matches between two clubs of the small world.
 struct Serie {
     std::vector<lance_> lances;
     int amarelos = 0, gols = 0, vitoriascasa = 0, empates = 0;
