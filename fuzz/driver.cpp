@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "data/arquivos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n);
 extern int g_selecoescomjogadores;
+q12::arquivoclube_ clubesadio(const std::string& nome);
 
 namespace {
 uint64_t g_estado = 0x2012;
@@ -17,21 +19,7 @@ uint32_t sorteio() {
     return static_cast<uint32_t>(g_estado >> 33);
 }
 
-std::vector<uint8_t> clubevalido() {
-    q12::arquivoclube_ a;
-    a.cab.pais = 29;
-    a.cab.marcador = 12;
-    a.cab.nivel = 15;
-    a.cab.nome.set("Teste");
-    for (int k = 0; k < 18; ++k) {
-        a.elenco.nome[k].set("Jogador " + std::to_string(k));
-        a.elenco.posicao[k] = static_cast<uint8_t>(k == 0 ? 0 : 1 + k % 4);
-        a.elenco.titular[k] = k < 11;
-        a.elenco.idade[k] = 25;
-        a.elenco.nacionalidade[k] = 29;
-    }
-    return q12::codificaclube(a);
-}
+std::vector<uint8_t> clubevalido() { return q12::codificaclube(clubesadio("Teste")); }
 
 std::vector<uint8_t> selecaovalida() {
     q12::arquivoselecao_ a;

@@ -59,22 +59,29 @@ void grava(const std::string& caminho, const uint8_t* d, size_t n) {
     f.write(reinterpret_cast<const char*>(d), static_cast<std::streamsize>(n));
 }
 
-// A sound club of the played country, the fuzzed club's neighbour.
-void gravavizinho() {
+}  // namespace
+
+// A sound club of the played country: the fuzzed club's neighbour here, and
+// the driver's starting point.
+q12::arquivoclube_ clubesadio(const std::string& nome) {
     q12::arquivoclube_ a;
     a.cab.pais = 29;
     a.cab.marcador = q12::kMarcadorClube;
     a.cab.nivel = 12;
-    a.cab.nome.set("Vizinho");
-    for (int k = 0; k < 16; ++k) {
-        a.elenco.nome[k].set("Vizinho " + std::to_string(k));
+    a.cab.nome.set(nome);
+    for (int k = 0; k < 18; ++k) {
+        a.elenco.nome[k].set(nome + " " + std::to_string(k));
         a.elenco.posicao[k] = static_cast<uint8_t>(k == 0 ? 0 : 1 + k % 4);
         a.elenco.titular[k] = k < 11;
         a.elenco.idade[k] = 25;
         a.elenco.nacionalidade[k] = 29;
     }
-    q12::gravaclube(pasta() + "/teams/v.q12", a);
+    return a;
 }
+
+namespace {
+
+void gravavizinho() { q12::gravaclube(pasta() + "/teams/v.q12", clubesadio("Vizinho")); }
 
 // The part [desde, desde + n) of the input, as far as it goes.
 std::pair<const uint8_t*, size_t> parte(const uint8_t* dados, size_t tamanho, size_t desde, size_t n) {

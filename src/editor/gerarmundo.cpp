@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,8 +21,6 @@
 #include "data/enums.h"
 #include "data/texto.h"
 #include "editor/nomes.h"
-
-#include <stdlib.h>
 
 namespace q12 {
 
