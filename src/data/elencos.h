@@ -12,8 +12,9 @@ std::span<const int32_t> elenco(int clube);
 // The one way to change a player's club (-1: none): sets jogador_::clube and
 // both clubs' lists.
 void movejogador(int jogador, int clube);
-// Rebuilds every list from the players' clubs. Lists also rebuild by
-// themselves when players or clubs were appended since they were built.
+// Rebuilds every list from the players' clubs: after loading, or after the
+// tables were refilled in place. Lists also rebuild by themselves when
+// players or clubs were appended since they were built.
 void indexaelencos();
 
 }  // namespace q12

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ajudantes.h"
+#include "data/elencos.h"
 #include "data/estado.h"
 #include "data/registros.h"
 #include "match/escalacao.h"
@@ -63,6 +64,8 @@ inline void criamundinho(int n, int base = 50) {
     c.estado.nextras = 0;
     c.estado.tipodia = 1;
     c.hoje = 41000;
+    // The tables were emptied in place: the club lists start over.
+    indexaelencos();
     limpadiajogo();
     diajogo().tipo = 1;
 }

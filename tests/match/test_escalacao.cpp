@@ -235,7 +235,7 @@ TEST_F(Escalacao, EscalacaoSalva) {
     salva_escalacao(0, c);
     EXPECT_EQ(carreira().escalacoessalvas.size(), 1u);
     jog(c.atletas[4]).suspensao[1] = 1;
-    jog(c.atletas[5]).clube = 2;
+    movejogador(c.atletas[5], 2);
     Camisas r;
     ASSERT_TRUE(restaura_escalacao(0, 1, r));
     EXPECT_EQ(r.codigos, c.codigos);
