@@ -9,6 +9,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/estilo.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -37,7 +38,7 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
     setWindowTitle("Tabela de jogos");
     setFixedSize(1024, 768);
     estilonovojogo(this);
-    setStyleSheet(styleSheet() + "QPushButton:checked { background-color: #2f8a3e; color: white; }");
+    setStyleSheet(styleSheet() + seletortela("tela", "QPushButton:checked") + " { background-color: #2f8a3e; color: white; }");
 
     visoes_ = new QButtonGroup(this);
     auto* topo = new QHBoxLayout;
