@@ -27,11 +27,8 @@ enum Coluna { kColBandeira = 0, kColMarca, kColNome, kColClubes, kColCodigo };
 }
 
 QIcon bandeira(int pais) {
-    for (const char* ext : {".png", ".gif"}) {
-        const QString c = QString::fromStdString(caminhojogo("teams/selecoes/" + std::to_string(pais) + ext));
-        if (QFile::exists(c)) return QIcon(c);
-    }
-    return QIcon();
+    const std::string c = caminhobandeira(pais);
+    return c.empty() ? QIcon() : QIcon(QString::fromStdString(c));
 }
 
 void estilonovojogo(QWidget* w) {

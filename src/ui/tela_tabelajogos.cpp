@@ -53,6 +53,7 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
 
     local_ = new QComboBox(this);
     local_->setMinimumWidth(220);
+    local_->setIconSize(QSize(24, 16));
     rodadas_ = new QComboBox(this);
     rodadas_->setMinimumWidth(200);
     anterior_ = new QPushButton("<", this);
