@@ -359,8 +359,8 @@ void TelaClassificacao::mostraNacional(int indicepais, int divisao) {
     std::vector<int32_t> clubes;
     for (int k = 0; k < vagasdivisao(); ++k)
         if (p.divisoes[divisao_ - 1][k] >= 0) clubes.push_back(p.divisoes[divisao_ - 1][k]);
-    QString nome = qsutf8(nomecompeticao(achacompeticao(kLiga, p.pais, divisao_)));
-    if (nome.isEmpty()) nome = "Camp. " + qsutf8(nomeliga(p.pais));
+    const int liga = achacompeticao(kLiga, p.pais, divisao_);
+    const QString nome = liga > 0 ? qsutf8(nomecompeticao(liga)) : "Camp. " + qsutf8(nomeliga(p.pais));
     titulo_->setText(nome);
     adicionaTabela(ordinal(divisao_), clubes, kLiga, zonasdivisao(paisatual_, divisao_, static_cast<int>(clubes.size())), 0, 0);
 

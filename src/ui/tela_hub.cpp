@@ -270,8 +270,8 @@ void TelaHub::atualiza() {
     data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
     caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
     proximo_->setText(textoproximojogo(turno_.clube));
-    QString camp = qsutf8(nomecompeticao(achacompeticao(kLiga, cl->pais, cl->divisao)));
-    if (camp.isEmpty()) camp = "Fora das divisões nacionais";
+    const int liga = achacompeticao(kLiga, cl->pais, cl->divisao);
+    const QString camp = liga > 0 ? qsutf8(nomecompeticao(liga)) : QString("Fora das divisões nacionais");
     const QString pos = colocacao(turno_.clube);
     divisao_->setText(pos.isEmpty() ? camp : camp + "\n" + pos);
     elenco_->setText(QString("%1 jogadores\n%2 disponíveis para o próximo jogo").arg(cl->njogadores).arg(cl->disponiveis));
