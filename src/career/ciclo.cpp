@@ -419,9 +419,7 @@ std::vector<int> adversariosamistoso(int clube) {
     std::vector<int> v;
     for (int i = 0; i < n; ++i)
         if (i != clube) v.push_back(i);
-    std::stable_sort(v.begin(), v.end(), [&](int a, int b) {
-        return c.clubes[static_cast<size_t>(a)].nome.view() < c.clubes[static_cast<size_t>(b)].nome.view();
-    });
+    ordenaclubespornome(v);
     return v;
 }
 

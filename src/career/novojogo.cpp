@@ -116,17 +116,6 @@ void verificaquartadivisao() {
     e.seried = 1;
 }
 
-bool menorpornome(int a, int b) {
-    const auto& cl = carreira().clubes;
-    std::string_view x = cl[static_cast<size_t>(a)].nome.view(), y = cl[static_cast<size_t>(b)].nome.view();
-    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        const char p = maiuscula1252(x[i]), q = maiuscula1252(y[i]);
-        if (p != q) return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
-    }
-    if (x.size() != y.size()) return x.size() < y.size();
-    return a < b;
-}
-
 }  // namespace
 
 int numerodivisoes(int n, int formato, bool fantasia) {
@@ -280,7 +269,7 @@ std::vector<int> clubesregionais() {
         const clube_& cl = c.clubes[static_cast<size_t>(j)];
         if (cl.pais == kBrasil && (cl.divisao == 0 || cl.divisao == 4) && grupoestadualjogado(cl)) r.push_back(j);
     }
-    std::sort(r.begin(), r.end(), menorpornome);
+    ordenaclubespornome(r);
     return r;
 }
 
@@ -292,7 +281,7 @@ std::vector<int> clubesdadivisao(int indicepais, int divisao) {
     const pais_& p = c.paises[static_cast<size_t>(indicepais)];
     for (int s = 0; s < 20; ++s)
         if (p.divisoes[divisao - 1][s] >= 0) r.push_back(p.divisoes[divisao - 1][s]);
-    std::sort(r.begin(), r.end(), menorpornome);
+    ordenaclubespornome(r);
     return r;
 }
 

@@ -88,9 +88,24 @@ int achacompeticao(int tipo, int pais, int divisao, int estado, int grupo) {
     return 0;
 }
 
+int competicaodojogo(const jogo_& j, int clube) {
+    if (j.tipo == kLivre) return 0;
+    const Carreira& c = carreira();
+    auto valido = [&](int k) { return k >= 0 && k < static_cast<int>(c.clubes.size()); };
+    if (!valido(clube)) clube = valido(j.mandante) ? j.mandante : j.visitante;
+    if (!valido(clube)) return -1;
+    const clube_& k = c.clubes[static_cast<size_t>(clube)];
+    int pais = k.pais;
+    if ((j.tipo == kLiga || j.tipo == kCopa) && j.competicao >= 0 && j.competicao < static_cast<int>(c.paises.size()))
+        pais = c.paises[static_cast<size_t>(j.competicao)].pais;
+    const int i = achacompeticao(j.tipo, pais, k.divisao, j.tipo == kEstadual ? j.competicao : -1, k.grupoestadual);
+    return i > 0 ? i : -1;
+}
+
 std::string nomecompeticao(int indice) {
     const auto& r = carreira().competicoes;
-    if (indice <= 0 || indice >= static_cast<int>(r.size())) return "";
+    if (indice == 0) return "Amistoso";
+    if (indice < 0 || indice >= static_cast<int>(r.size())) return "";
     const competicao_& x = r[static_cast<size_t>(indice)];
     const bool sul = x.subtipo == 1;
     switch (x.tipo) {

@@ -1,11 +1,16 @@
 #include "data/ajudantes.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "data/elencos.h"
+#include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/texto.h"
 
 namespace q12 {
 
@@ -80,6 +85,64 @@ std::string caminhocamisa(int clube, int uniforme) {
     std::string p = selecao ? caminhojogo(std::string("teams/selecoes/") + prefixos[u] + escudo + ".png")
                             : caminhojogo(std::string(pastas[u]) + escudo + ".png");
     return existe(p) ? p : std::string{};
+}
+
+namespace {
+// Flag paths per country code, for the folder they were read from.
+struct Bandeiras {
+    std::string pasta;
+    bool lidas = false;
+    std::array<std::string, kNumPaises> caminho;
+};
+
+Bandeiras& bandeiras() {
+    static Bandeiras b;
+    return b;
+}
+
+void lebandeiras(Bandeiras& b) {
+    b = Bandeiras{};
+    b.pasta = pastajogo();
+    b.lidas = true;
+    const std::string sel = caminhojogo("teams/selecoes");
+    std::array<bool, kNumPaises> visto{};
+    for (const std::string& nome : listaarquivos(sel, ".s11")) {
+        arquivoselecao_ a;
+        if (leselecao(sel + "/" + nome, a) != Leitura::ok) continue;
+        const registroselecao_& r = a.reg;
+        // Skipped records are not national teams; the first file of a country wins.
+        if (r.marcador != kMarcadorSelecao || r.pais < 0 || r.pais >= kNumPaises || r.escudo.vazio()) continue;
+        if (visto[static_cast<size_t>(r.pais)]) continue;
+        visto[static_cast<size_t>(r.pais)] = true;
+        for (const char* ext : {".png", ".gif"}) {
+            std::string p = sel + "/" + r.escudo.str() + ext;
+            if (existe(p)) {
+                b.caminho[static_cast<size_t>(r.pais)] = std::move(p);
+                break;
+            }
+        }
+    }
+}
+}  // namespace
+
+std::string caminhobandeira(int pais) {
+    Bandeiras& b = bandeiras();
+    if (!b.lidas || b.pasta != pastajogo()) lebandeiras(b);
+    return pais >= 0 && pais < kNumPaises ? b.caminho[static_cast<size_t>(pais)] : std::string{};
+}
+
+void esquecebandeiras() { bandeiras() = Bandeiras{}; }
+
+void ordenaclubespornome(std::vector<int>& clubes) {
+    const auto& cl = carreira().clubes;
+    std::vector<std::pair<std::string, int>> chaves;
+    chaves.reserve(clubes.size());
+    for (int j : clubes)
+        chaves.emplace_back(j >= 0 && j < static_cast<int>(cl.size()) ? chaveordem1252(cl[static_cast<size_t>(j)].nome.view())
+                                                                       : std::string{},
+                            j);
+    std::sort(chaves.begin(), chaves.end());
+    for (size_t i = 0; i < clubes.size(); ++i) clubes[i] = chaves[i].second;
 }
 
 int indicepais(int codigo) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/registros.h"
 
@@ -18,6 +19,15 @@ std::string formatonumero(int64_t valor);
 std::string caminhoescudo(int clube);
 // Shirt picture (kit 1..3); empty when missing.
 std::string caminhocamisa(int clube, int uniforme);
+// Flag of a country for the lists: its national team's picture
+// ("teams/selecoes/" + picture name + ".png", else ".gif"); empty when the
+// world has no national team or picture for it. The national-team files are
+// read once per game folder, not per call.
+std::string caminhobandeira(int pais);
+// Forgets the flags read, so the next call reads the national-team files again.
+void esquecebandeiras();
+// Club indexes in the order of their names (chaveordem1252), ties by index.
+void ordenaclubespornome(std::vector<int>& clubes);
 int indicepais(int codigo);
 int contaclubespais(int codigo);
 // Recounts njogadores and nposicao.

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
 
@@ -232,6 +233,7 @@ Varredura& varredura() {
 void varrecabecalhos() {
     Varredura& v = varredura();
     v = Varredura{};
+    esquecebandeiras();  // a new scan sees pictures changed since the last one
     std::string pasta = caminhojogo("teams");
     std::error_code ec;
     v.pastaexiste = fs::is_directory(pasta, ec);

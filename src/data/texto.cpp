@@ -80,4 +80,38 @@ char minuscula1252(char ch) {
     return ch;
 }
 
+namespace {
+// Base letters of Windows-1252 bytes 0x80..0xFF, lower case; "" keeps the byte.
+constexpr const char* kBase[128] = {
+    "", "", "", "f", "", "", "", "", "", "", "s", "", "oe", "", "z", "",          // 0x80
+    "", "", "", "", "", "", "", "", "", "", "s", "", "oe", "", "z", "y",          // 0x90
+    "", "", "", "", "", "", "", "", "", "", "a", "", "", "", "", "",              // 0xA0
+    "", "", "", "", "", "", "", "", "", "", "o", "", "", "", "", "",              // 0xB0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",  // 0xC0
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "ss",  // 0xD0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",  // 0xE0
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",   // 0xF0
+};
+}  // namespace
+
+std::string chaveordem1252(std::string_view s) {
+    // Three levels joined by a byte below every character: base letters, then
+    // the accented letters (case folded), then the bytes as they are.
+    std::string k;
+    k.reserve(3 * s.size() + 2);
+    for (char ch : s) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        const char* base = b >= 0x80 ? kBase[b - 0x80] : "";
+        if (*base) k += base;
+        else k += b == 0 ? '\x01' : minuscula1252(ch);
+    }
+    k += '\0';
+    for (char ch : s) k += ch == 0 ? '\x01' : minuscula1252(ch);
+    k += '\0';
+    k += s;
+    return k;
+}
+
+bool menorpornome1252(std::string_view a, std::string_view b) { return chaveordem1252(a) < chaveordem1252(b); }
+
 }  // namespace q12

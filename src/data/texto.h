@@ -42,4 +42,11 @@ std::string utf8_para_cp1252(std::string_view s);  // unknown code points become
 char maiuscula1252(char c);
 char minuscula1252(char c);
 
+// Sort key for names as a Brazilian reader orders them: accents, cedilla and
+// case are ignored first ("Ávila" before "Bahia", "ceará" beside "Ceará"),
+// then unaccented before accented, then upper before lower case, so that only
+// identical names tie. Compare keys with plain byte order.
+std::string chaveordem1252(std::string_view s);
+bool menorpornome1252(std::string_view a, std::string_view b);
+
 }  // namespace q12

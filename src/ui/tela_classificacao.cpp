@@ -12,6 +12,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -205,8 +206,9 @@ TelaClassificacao::TelaClassificacao(QWidget* pai) : QDialog(pai) {
     }
 
     seletorpais_ = new QComboBox(this);
+    seletorpais_->setIconSize(QSize(24, 16));
     for (size_t i = 0; i < c.paises.size(); ++i)
-        seletorpais_->addItem(qsutf8(nomeliga(c.paises[i].pais)), static_cast<int>(i));
+        seletorpais_->addItem(bandeira(c.paises[i].pais), qsutf8(nomeliga(c.paises[i].pais)), static_cast<int>(i));
     seletorestado_ = new QComboBox(this);
     for (int s = 0; s < kNumEstados; ++s) {
         const estadual_& est = c.estaduais[static_cast<size_t>(s)];
@@ -357,8 +359,8 @@ void TelaClassificacao::mostraNacional(int indicepais, int divisao) {
     std::vector<int32_t> clubes;
     for (int k = 0; k < vagasdivisao(); ++k)
         if (p.divisoes[divisao_ - 1][k] >= 0) clubes.push_back(p.divisoes[divisao_ - 1][k]);
-    QString nome = qsutf8(nomecompeticao(achacompeticao(kLiga, p.pais, divisao_)));
-    if (nome.isEmpty()) nome = "Camp. " + qsutf8(nomeliga(p.pais));
+    const int liga = achacompeticao(kLiga, p.pais, divisao_);
+    const QString nome = liga > 0 ? qsutf8(nomecompeticao(liga)) : "Camp. " + qsutf8(nomeliga(p.pais));
     titulo_->setText(nome);
     adicionaTabela(ordinal(divisao_), clubes, kLiga, zonasdivisao(paisatual_, divisao_, static_cast<int>(clubes.size())), 0, 0);
 

@@ -219,16 +219,17 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     setFixedSize(1024, 768);
     setStyleSheet(
         "QWidget#placar { background-color: #0a1f0f; }"
-        "QLabel { color: white; }"
-        "QLabel#titulo { font-size: 22px; font-weight: bold; }"
-        "QLabel#subtitulo { font-size: 14px; color: #cfe6d2; }"
-        "QLabel#relogio { font-size: 22px; font-weight: bold; color: #ffd75a; }"
-        "QLabel#minuto { font-size: 30px; font-weight: bold; color: white; background-color: black;"
+        "QWidget#placar > QLabel { color: white; }"
+        "QWidget#placar > QLabel#titulo { font-size: 22px; font-weight: bold; }"
+        "QWidget#placar > QLabel#subtitulo { font-size: 14px; color: #cfe6d2; }"
+        "QWidget#placar > QLabel#relogio { font-size: 22px; font-weight: bold; color: #ffd75a; }"
+        "QWidget#placar > QLabel#minuto { font-size: 30px; font-weight: bold; color: white; background-color: black;"
         " border: 2px solid #3c6b45; border-radius: 6px; padding: 0 8px; }"
-        "QLabel#divisao { font-size: 15px; font-weight: bold; color: #ffd75a; padding: 3px 4px 1px 4px; }"
-        "QLabel#links { font-size: 13px; }"
-        "QLabel#rodape { font-size: 12px; color: #a9c9ae; }"
-        "QScrollArea { border: none; background: transparent; }");
+        "QWidget#placar > QScrollArea QLabel#divisao { font-size: 15px; font-weight: bold; color: #ffd75a;"
+        " padding: 3px 4px 1px 4px; }"
+        "QWidget#placar > QLabel#links { font-size: 13px; }"
+        "QWidget#placar > QLabel#rodape { font-size: 12px; color: #a9c9ae; }"
+        "QWidget#placar > QScrollArea { border: none; background: transparent; }");
 
     timer_.setSingleShot(false);
     timer_.setTimerType(Qt::PreciseTimer);

@@ -58,8 +58,9 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
         for (int d = 1; d <= std::clamp(p.ndivisoes, 0, 4); ++d) {
             const auto membros = clubesdivisao(static_cast<int>(i), d);
             if (membros.empty()) continue;
-            QString nome = qsutf8(nomecompeticao(achacompeticao(kLiga, p.pais, d)));
-            if (nome.isEmpty()) nome = "Camp. " + qsutf8(nomeliga(p.pais)) + QString(" - %1ª divisão").arg(d);
+            const int liga = achacompeticao(kLiga, p.pais, d);
+            const QString nome = liga > 0 ? qsutf8(nomecompeticao(liga))
+                                          : "Camp. " + qsutf8(nomeliga(p.pais)) + QString(" - %1ª divisão").arg(d);
             divisoes_->addItem(nome, static_cast<int>(i * 10 + static_cast<size_t>(d)));
             const auto linhas = ordenatabela(membros, kLiga);
             const int r = campeoes_->rowCount();

@@ -120,11 +120,11 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     setStyleSheet(
         "QMainWindow#hub, QWidget#corpo { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #145a28, stop:1 #062810); }"
-        "QMenuBar { background-color: #e9eee9; font-size: 11px; spacing: 1px; }"
-        "QMenuBar::item { padding: 5px 4px; }"
-        "QMenuBar::item:selected { background-color: #2f8a3e; color: white; }"
-        "QMenuBar::item:disabled { color: #8a938b; }"
-        "QStatusBar { background-color: #e9eee9; color: #1c3a22; font-size: 12px; }"
+        "QMainWindow#hub > QMenuBar { background-color: #e9eee9; font-size: 11px; spacing: 1px; }"
+        "QMainWindow#hub > QMenuBar::item { padding: 5px 4px; }"
+        "QMainWindow#hub > QMenuBar::item:selected { background-color: #2f8a3e; color: white; }"
+        "QMainWindow#hub > QMenuBar::item:disabled { color: #8a938b; }"
+        "QMainWindow#hub > QStatusBar { background-color: #e9eee9; color: #1c3a22; font-size: 12px; }"
         "QWidget#corpo QLabel { color: white; }"
         "QWidget#corpo QLabel#rotulo { color: #a9d8b2; font-size: 13px; font-weight: bold; }"
         "QWidget#corpo QLabel#valor { font-size: 18px; }"
@@ -270,8 +270,8 @@ void TelaHub::atualiza() {
     data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
     caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
     proximo_->setText(textoproximojogo(turno_.clube));
-    QString camp = qsutf8(nomecompeticao(achacompeticao(kLiga, cl->pais, cl->divisao)));
-    if (camp.isEmpty()) camp = "Fora das divisões nacionais";
+    const int liga = achacompeticao(kLiga, cl->pais, cl->divisao);
+    const QString camp = liga > 0 ? qsutf8(nomecompeticao(liga)) : QString("Fora das divisões nacionais");
     const QString pos = colocacao(turno_.clube);
     divisao_->setText(pos.isEmpty() ? camp : camp + "\n" + pos);
     elenco_->setText(QString("%1 jogadores\n%2 disponíveis para o próximo jogo").arg(cl->njogadores).arg(cl->disponiveis));

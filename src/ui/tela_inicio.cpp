@@ -31,17 +31,14 @@ QString textoproximojogo(int clube) {
     }
     if (prox < 0) return "Nenhum jogo marcado";
     const jogo_& j = c.tabela[static_cast<size_t>(prox)];
-    const int pais = j.tipo == kLiga || j.tipo == kCopa
-                         ? c.paises[static_cast<size_t>(j.competicao)].pais
-                         : c.clubes[static_cast<size_t>(clube)].pais;
-    int indice = achacompeticao(j.tipo, pais, c.clubes[static_cast<size_t>(clube)].divisao,
-                                j.tipo == kEstadual ? j.competicao : -1, c.clubes[static_cast<size_t>(clube)].grupoestadual);
-    QString comp = qsutf8(nomecompeticao(indice));
+    QString comp = qsutf8(nomecompeticao(competicaodojogo(j, clube)));
     if (comp.isEmpty()) comp = qsutf8(nomecompeticao_tipo(j.tipo));
-    return QString("%1 - %2: %3 x %4 (%5ª rodada)")
-        .arg(qsutf8(textodata(j.data)), comp, qs(c.clubes[static_cast<size_t>(j.mandante)].nome),
-             qs(c.clubes[static_cast<size_t>(j.visitante)].nome))
-        .arg(j.rodada);
+    QString texto = QString("%1 - %2: %3 x %4")
+                        .arg(qsutf8(textodata(j.data)), comp, qs(c.clubes[static_cast<size_t>(j.mandante)].nome),
+                             qs(c.clubes[static_cast<size_t>(j.visitante)].nome));
+    // A friendly has no round.
+    if (j.tipo != kLivre) texto += QString(" (%1ª rodada)").arg(j.rodada);
+    return texto;
 }
 
 TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {

@@ -12,9 +12,11 @@
 
 #include "career/novojogo.h"
 #include "competitions/calendario.h"
+#include "data/ajudantes.h"
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/estilo.h"
 #include "ui/tela_escolhaclube.h"
 #include "ui/tela_personalizado.h"
 #include "ui/ui_texto.h"
@@ -26,11 +28,8 @@ enum Coluna { kColBandeira = 0, kColMarca, kColNome, kColClubes, kColCodigo };
 }
 
 QIcon bandeira(int pais) {
-    for (const char* ext : {".png", ".gif"}) {
-        const QString c = QString::fromStdString(caminhojogo("teams/selecoes/" + std::to_string(pais) + ext));
-        if (QFile::exists(c)) return QIcon(c);
-    }
-    return QIcon();
+    const std::string c = caminhobandeira(pais);
+    return c.empty() ? QIcon() : QIcon(QString::fromStdString(c));
 }
 
 void estilonovojogo(QWidget* w) {
@@ -38,20 +37,23 @@ void estilonovojogo(QWidget* w) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(pal);
+    // Only the screen's own widgets: the message boxes it opens keep their look.
+    auto r = [](const char* alvos, const char* regra) { return seletortela("tela", alvos) + " { " + regra + " }"; };
     w->setStyleSheet(
-        "QWidget#tela { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #145a28, stop:1 #062810); }"
-        "QLabel, QRadioButton, QCheckBox { color: white; font-size: 13px; }"
-        "QCheckBox::indicator, QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid white;"
-        " background-color: #0b3a18; }"
-        "QRadioButton::indicator { border-radius: 8px; }"
-        "QCheckBox::indicator:checked, QRadioButton::indicator:checked { background-color: #ffd75a; }"
-        "QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: #6c8a72; background-color: #33503a; }"
-        "QRadioButton:disabled, QCheckBox:disabled { color: #8fa896; }"
-        "QLabel#titulo { font-size: 24px; font-weight: bold; }"
-        "QGroupBox { color: white; font-weight: bold; border: 1px solid rgba(255,255,255,90);"
-        " border-radius: 6px; margin-top: 14px; padding-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
-        "QPushButton { font-size: 14px; font-weight: bold; padding: 6px 18px; }");
+        "QWidget#tela { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #145a28, stop:1 #062810); }" +
+        r("QLabel, QRadioButton, QCheckBox", "color: white; font-size: 13px;") +
+        r("QCheckBox::indicator, QRadioButton::indicator",
+          "width: 12px; height: 12px; border: 2px solid white; background-color: #0b3a18;") +
+        r("QRadioButton::indicator", "border-radius: 8px;") +
+        r("QCheckBox::indicator:checked, QRadioButton::indicator:checked", "background-color: #ffd75a;") +
+        r("QCheckBox::indicator:disabled, QRadioButton::indicator:disabled",
+          "border-color: #6c8a72; background-color: #33503a;") +
+        r("QRadioButton:disabled, QCheckBox:disabled", "color: #8fa896;") +
+        r("QLabel#titulo", "font-size: 24px; font-weight: bold;") +
+        r("QGroupBox", "color: white; font-weight: bold; border: 1px solid rgba(255,255,255,90);"
+                       " border-radius: 6px; margin-top: 14px; padding-top: 6px;") +
+        r("QGroupBox::title", "subcontrol-origin: margin; left: 10px; padding: 0 4px;") +
+        r("QPushButton", "font-size: 14px; font-weight: bold; padding: 6px 18px;"));
 }
 
 void marcaembreve(QCheckBox* caixa, int tipo) {

@@ -32,13 +32,8 @@ QIcon escudo(int c) {
 int competicaodojogo(int partida) {
     const Carreira& c = carreira();
     if (partida < 0 || partida >= static_cast<int>(c.tabela.size())) return 0;
-    const jogo_& j = c.tabela[static_cast<size_t>(partida)];
-    const clube_* m = clube(j.mandante);
-    if (!m || j.tipo == kLivre) return 0;
-    int pais = m->pais;
-    if ((j.tipo == kLiga || j.tipo == kCopa) && j.competicao >= 0 && j.competicao < static_cast<int>(c.paises.size()))
-        pais = c.paises[static_cast<size_t>(j.competicao)].pais;
-    return achacompeticao(j.tipo, pais, m->divisao, j.tipo == kEstadual ? j.competicao : -1, m->grupoestadual);
+    // -1 is the filter's "every competition".
+    return std::max(0, q12::competicaodojogo(c.tabela[static_cast<size_t>(partida)]));
 }
 
 TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
@@ -89,7 +84,7 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
         if (primeira < 0 && ((m && m->humano) || (v && v->humano))) primeira = k;
     }
     for (int k : comps) {
-        QString nome = k > 0 ? qsutf8(nomecompeticao(k)) : QString("Amistosos");
+        QString nome = qsutf8(nomecompeticao(k));
         if (nome.isEmpty()) nome = qsutf8(nomecompeticao_tipo(c.estado.tipodia));
         competicoes_->addItem(nome, k);
     }
@@ -150,7 +145,7 @@ void TelaResultados::enchegrade() {
         if (filtro < 0 && r.competicao != ultima) {
             // A section line per competition when every result is listed.
             grade_->insertRow(linha);
-            auto* it = new QTableWidgetItem(r.competicao > 0 ? qsutf8(nomecompeticao(r.competicao)) : QString("Amistosos"));
+            auto* it = new QTableWidgetItem(qsutf8(nomecompeticao(r.competicao)));
             it->setBackground(cabfundo);
             it->setForeground(Qt::white);
             QFont f = it->font();

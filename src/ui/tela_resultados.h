@@ -43,7 +43,7 @@ private:
     bool disparado_ = false;
 };
 
-// Registry index of a fixture's competition (0 when none, e.g. a friendly).
+// Registry index of a fixture's competition (0 for a friendly, or when none).
 int competicaodojogo(int partida);
 
 }  // namespace q12::ui

@@ -9,6 +9,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/estilo.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -37,7 +38,7 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
     setWindowTitle("Tabela de jogos");
     setFixedSize(1024, 768);
     estilonovojogo(this);
-    setStyleSheet(styleSheet() + "QPushButton:checked { background-color: #2f8a3e; color: white; }");
+    setStyleSheet(styleSheet() + seletortela("tela", "QPushButton:checked") + " { background-color: #2f8a3e; color: white; }");
 
     visoes_ = new QButtonGroup(this);
     auto* topo = new QHBoxLayout;
@@ -52,6 +53,7 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
 
     local_ = new QComboBox(this);
     local_->setMinimumWidth(220);
+    local_->setIconSize(QSize(24, 16));
     rodadas_ = new QComboBox(this);
     rodadas_->setMinimumWidth(200);
     anterior_ = new QPushButton("<", this);

@@ -16,6 +16,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/diadejogo.h"
+#include "data/texto.h"
 
 namespace q12 {
 namespace {
@@ -201,6 +202,27 @@ TEST_F(NovoJogo, QuartaDivisaoDosEstaduais) {
     }
     EXPECT_EQ(clubesregionais().size(), 60u);
     EXPECT_EQ(clubesdadivisao(0, 0).size(), 60u);
+}
+
+TEST_F(NovoJogo, ListasDeEscolhaEmOrdemDeNome) {
+    teste::criaclubes(kBrasil, 25);
+    varrecabecalhos();
+    ASSERT_EQ(iniciajogo(real({kBrasil}, 2)), "");
+    Carreira& c = carreira();
+    // Names as the records hold them (Windows-1252), in the order a reader expects.
+    const char* const nomes[] = {"avaí", "Ávila", "Bahia", "Ceará", "Çorum", "Évora", "Zumbi"};
+    const auto div = clubesdadivisao(0, 1);
+    ASSERT_GE(div.size(), std::size(nomes));
+    std::vector<int> esperada;
+    for (size_t i = 0; i < std::size(nomes); ++i) {
+        const int j = div[div.size() - 1 - i];  // the reverse of the order they are named in
+        c.clubes[static_cast<size_t>(j)].nome.set(utf8_para_cp1252(nomes[i]));
+        esperada.push_back(j);
+    }
+    std::vector<int> lista;
+    for (int j : clubesdadivisao(0, 1))
+        if (std::find(esperada.begin(), esperada.end(), j) != esperada.end()) lista.push_back(j);
+    EXPECT_EQ(lista, esperada);
 }
 
 TEST_F(NovoJogo, ClubesExtrasComCotas) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "career/ciclo.h"
 #include "competitions/classificacao.h"
 #include "comum/fixture.h"
 #include "data/registros.h"
+#include "data/texto.h"
 #include "match/dia_comum.h"
 #include "match/diadejogo.h"
 
@@ -282,6 +284,13 @@ TEST_F(Amistosos, DatasAdversariosECotas) {
         x.nivel = c.nivel;
         EXPECT_EQ(cotaamistoso(0, c.adversario, c.emcasa), c.cota) << c.adversario << " " << c.divisao << " " << c.nivel;
     }
+}
+
+TEST_F(Amistosos, AdversariosEmOrdemDeNome) {
+    auto& c = carreira();
+    const char* const nomes[] = {"Zumbi", "Ávila", "avaí", "Bahia", "Évora", "Çorum"};
+    for (size_t i = 0; i < std::size(nomes); ++i) c.clubes[i].nome.set(utf8_para_cp1252(nomes[i]));
+    EXPECT_EQ(adversariosamistoso(0), (std::vector<int>{2, 1, 3, 5, 4}));
 }
 
 TEST_F(Amistosos, RecusasEMarcacao) {

@@ -288,10 +288,32 @@ TEST_F(Jogos, RegistroNaOrdemFixa) {
         {12, "Liga dos Campeões"},      {13, "Libertadores"},                  {14, "Mundial de Clubes"},
         {15, "Liga Europa da UEFA"},    {16, "Sul-Americana"},                 {17, "Recopa Europeia"},
         {18, "Recopa Sul-Americana"},   {19, "Copa do Mundo"},                 {20, "Copa América"},
-        {21, "Eurocopa"},               {0, ""}};
+        {21, "Eurocopa"},               {0, "Amistoso"},                       {-1, ""},
+        {22, ""}};
     for (auto& [i, nome] : nomes) EXPECT_EQ(nomecompeticao(i), nome) << i;
     EXPECT_EQ(paiscomartigo(154), "de Portugal");
     EXPECT_EQ(paiscomartigo(68), "dos EUA");
+
+    // A fixture finds its entry through its clubs; a friendly is entry 0.
+    c.clubes[3].grupoestadual = 2;
+    auto jogo = [](int tipo, int mandante, int visitante, int competicao) {
+        jogo_ j{};
+        j.tipo = tipo;
+        j.mandante = mandante;
+        j.visitante = visitante;
+        j.competicao = competicao;
+        return j;
+    };
+    const struct { jogo_ j; int clube; int esperado; } casos[] = {
+        {jogo(kLivre, 0, 85, -1), -1, 0},       {jogo(kLivre, -1, -1, -1), -1, 0},
+        {jogo(kLiga, 25, 26, 0), -1, 2},        {jogo(kLiga, -1, 85, 1), -1, 5},
+        {jogo(kCopa, 81, 3, 1), -1, 8},         {jogo(kCopa, -1, -1, 0), -1, -1},
+        {jogo(kEstadual, 3, 4, 25), -1, 11},    {jogo(kInter1, 90, 3, 0), -1, 12},
+        {jogo(kInter1, 90, 3, 0), 3, 13},       {jogo(kCopaMundo, 3, 90, -1), -1, 19},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(competicaodojogo(k.j, k.clube), k.esperado) << k.j.tipo << " " << k.j.mandante << " " << k.clube;
+    EXPECT_EQ(nomecompeticao(competicaodojogo(jogo(kLivre, 0, 85, -1))), "Amistoso");
 }
 
 }  // namespace

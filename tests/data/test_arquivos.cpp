@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "comum/fixture.h"
+#include "data/ajudantes.h"
 #include "data/arquivos.h"
 #include "data/construtor.h"
 #include "data/enums.h"
@@ -250,6 +251,44 @@ TEST_F(Arquivos, VarreduraContaArquivosEPastaIlegiveis) {
     EXPECT_EQ(motivoleitura(varredura().erropasta), "sem permissão de leitura");
     EXPECT_TRUE(varredura().arquivos.empty());
     fs::permissions(teams(), fs::perms::owner_all);
+}
+
+TEST_F(Arquivos, BandeiraPeloNomeDaFiguraDaSelecao) {
+    const std::string sel = teams() + "/selecoes";
+    auto selecao = [&](const std::string& arquivo, int pais, const std::string& figura, uint8_t marcador = kMarcadorSelecao) {
+        auto b = codificaselecao([&] {
+            arquivoselecao_ a = selecaoteste(pais);
+            a.reg.escudo.set(figura);
+            return a;
+        }());
+        b[4 + offsetof(registroselecao_, marcador)] = marcador;
+        gravabrutos(sel + "/" + arquivo, b);
+    };
+    auto figura = [&](const std::string& nome) { gravabrutos(sel + "/" + nome, {0x89, 'P', 'N', 'G'}); };
+    selecao("29.s11", 29, "brasil");
+    selecao("11.s11", 11, "argentina");
+    selecao("3.s11", 3, "alemanha");
+    selecao("154.s11", 154, "portugal", 10);  // not a national-team record
+    selecao("9.s11", 29, "outro");           // a second file for a country: the first one read wins
+    figura("brasil.png");
+    figura("brasil.gif");
+    figura("argentina.gif");
+    figura("outro.png");
+    figura("portugal.png");
+    figura("29.png");  // named after the country code, as the lists used to look for
+    figura("3.png");
+    struct Caso { int pais; std::string esperado; };
+    const Caso casos[] = {
+        {29, sel + "/brasil.png"}, {11, sel + "/argentina.gif"}, {3, ""}, {154, ""}, {60, ""}, {-1, ""}, {203, ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(caminhobandeira(c.pais), c.esperado) << c.pais;
+
+    // The files are read once: a list asking for every row reads nothing more,
+    // and a new scan sees the folder as it is now.
+    fs::remove(sel + "/29.s11");
+    EXPECT_EQ(caminhobandeira(29), sel + "/brasil.png");
+    varrecabecalhos();
+    EXPECT_EQ(caminhobandeira(29), sel + "/outro.png");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
@@ -139,6 +142,36 @@ TEST(Aleatorio, SementeReproduzEArredondaParaPar) {
     EXPECT_EQ(arredonda(2.5), 2);
     EXPECT_EQ(arredonda(-2.5), -2);
     EXPECT_EQ(arredonda(2.6), 3);
+}
+
+TEST(Chaveordem1252, OrdemDeUmLeitorBrasileiro) {
+    // Accents, cedilla and case count only between names that are otherwise
+    // equal: unaccented first, then upper case first.
+    const std::vector<std::string> esperada = {
+        "abc",  "ABD",       "Água Santa", "Avai",    "Avaí",       "avaí",    "Botafogo", "Ceará",
+        "Chapecoense", "Coritiba", "Çorum", "Évora", "Fluminense", "Grêmio", "Santo",    "Santos",
+        "sao paulo", "São Paulo", "Strasse", "Straße", "Uberlândia", "Úmuarama", "Vasco", "Zumbi"};
+    std::vector<std::string> nomes;
+    for (const auto& n : esperada) nomes.push_back(utf8_para_cp1252(n));
+    for (size_t i = 0; i + 1 < nomes.size(); ++i) {
+        EXPECT_TRUE(menorpornome1252(nomes[i], nomes[i + 1])) << esperada[i] << " < " << esperada[i + 1];
+        EXPECT_FALSE(menorpornome1252(nomes[i + 1], nomes[i])) << esperada[i + 1] << " < " << esperada[i];
+    }
+    std::vector<std::string> embaralhada(nomes.rbegin(), nomes.rend());
+    std::swap(embaralhada[2], embaralhada[17]);
+    std::sort(embaralhada.begin(), embaralhada.end(), menorpornome1252);
+    EXPECT_EQ(embaralhada, nomes);
+}
+
+TEST(Chaveordem1252, SoNomesIguaisEmpatam) {
+    const struct { const char* a; const char* b; bool iguais; } casos[] = {
+        {"Avaí", "Avaí", true}, {"Avaí", "avaí", false}, {"Avaí", "Avai", false}, {"", "", true}, {"A", "", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(chaveordem1252(utf8_para_cp1252(c.a)) == chaveordem1252(utf8_para_cp1252(c.b)), c.iguais) << c.a << " " << c.b;
+    // Bytes outside the letters keep an order of their own instead of breaking the key.
+    EXPECT_TRUE(menorpornome1252(std::string("a\0b", 3), "ab"));
+    EXPECT_TRUE(menorpornome1252(utf8_para_cp1252("1º de Maio"), "Abc"));
 }
 
 }  // namespace
