@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "club/ciclovida.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/registro.h"
-#include "club/ciclovida.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
 #include "data/enums.h"
