@@ -230,7 +230,12 @@ struct Carreira {
     int32_t diasemsalvar = 0;
     bool primeirohub = false;
     tdata hoje = 0;  // current calendar date; the calendar sets it
+    // Where the current day's match day stands, so that no screen can play a
+    // day twice: 0 none yet, 1 open (abre_dia ran), 2 played (its results
+    // wait for posdia), 3 posdia ran.
+    int32_t etapadia = 0;
 };
+inline constexpr int32_t kDiaNenhum = 0, kDiaAberto = 1, kDiaJogado = 2, kDiaProcessado = 3;
 
 Carreira& carreira();
 // Replaces the career with an empty one (program start, tests).
