@@ -9,6 +9,8 @@
 #include "data/enums.h"
 #include "match/decisoes.h"
 #include "match/diadejogo.h"
+#include "ui/dialogo_contusao.h"
+#include "ui/dialogo_decisoes_qt.h"
 #include "ui/sons.h"
 #include "ui/tela_diajogo.h"
 
@@ -224,6 +226,59 @@ private slots:
             t.passo();
             t.relogioTimer()->stop();
         }
+    }
+
+    // A board that is not the day's (one refused, one never started) goes
+    // away without taking the day's board off the runner.
+    void soOPlacarDoDiaSaiDoDia() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::TelaDiaJogo a;
+        QVERIFY(abre_dia(&a));
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        a.passo();
+        a.relogioTimer()->stop();
+        { ui::TelaDiaJogo nunca; }
+        QCOMPARE(observadordia(), static_cast<ObservadorDia*>(&a));
+        {
+            ui::TelaDiaJogo outro;
+            outro.inicia();
+            QTest::qWait(20);
+            QCOMPARE(estadodia().passo, 1);
+            QVERIFY(!outro.relogioTimer()->isActive());
+        }
+        QCOMPARE(observadordia(), static_cast<ObservadorDia*>(&a));
+        while (estadodia().fase == FaseDia::relogio) {
+            a.passo();
+            a.relogioTimer()->stop();
+        }
+    }
+
+    // The injury dialog and the penalty announcement play their sounds.
+    void sonsDosDialogos() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::registrasons();
+        if (!ui::somregistrado("contusao") || !ui::somregistrado("penalty")) QSKIP("sem os sons do jogo");
+        carreira().estado.opsom = 1;
+        QVERIFY(abre_dia(nullptr));
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        tique();
+        const int j = estadodia().jogoshumanos[0];
+        const jogodia_& m = diajogo().jogos[static_cast<size_t>(j)];
+        const int lado = carreira().clubes[static_cast<size_t>(m.mandante)].humano ? 1 : 2;
+        const auto& esc = diajogo().escalacoes[static_cast<size_t>(lado == 1 ? m.escmandante : m.escvisitante)];
+        {
+            ui::DialogoContusao d(j, lado, esc.titulares[0]);
+            QCOMPARE(ui::ultimosom(), QString("contusao"));
+        }
+        teste::Respondedor respondedor;
+        ui::DecisoesQt q;
+        const Penalti p = q.penalti(j, lado, true);
+        QVERIFY(p.batedor > 0);
+        QCOMPARE(ui::ultimosom(), QString("penalty"));
+        QCOMPARE(respondedor.textos.size(), qsizetype(1));
+        while (estadodia().fase == FaseDia::relogio) tique();
     }
 
     // Forty watched matches: the board's share of a tick.
