@@ -92,6 +92,10 @@ private slots:
         jq.energia = 10;
         jq.caract1 = 4;
         jq.humor = 3;
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
+            t.resize(1010, 700);
+            t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-contrato.png");
+        }
         QVERIFY(t.jogar() >= 0);
         QCOMPARE(jp.energia, 50);
         QCOMPARE(jq.humor, 1);

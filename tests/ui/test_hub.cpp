@@ -219,6 +219,7 @@ private slots:
         ui::TelaHub h1(t1, nullptr, 60000);
         QCOMPARE(h1.rotuloVez()->text(), QString("Vez de Ana"));
         QCOMPARE(h1.rotuloTecnico()->text(), QString("Técnico: Ana"));
+        foto(&h1, "hub-tecnico-do-clube");
         const Turno t2 = proximoturno();
         QCOMPARE(t2.humano, 1);
         ui::TelaHub h2(t2, nullptr, 60000);
