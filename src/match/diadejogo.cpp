@@ -52,6 +52,7 @@ void decide(int jogo, int lado) {
     estado.relogioativo = ativo;
     mostra_lances(antes);
 }
+
 void toca(const char* alias) {
     if (somligado()) obs().som(alias);
 }

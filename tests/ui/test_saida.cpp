@@ -2,6 +2,7 @@
 // jogo" both end the program's event loop. A quit that a screen cancels
 // would leave the loop running; the watchdog then ends it with 1.
 #include <QtTest>
+#include <functional>
 
 #include "carreira_ui.h"
 #include "data/enums.h"
@@ -20,6 +21,14 @@ int rodaprograma(const std::function<void()>& acao) {
     vigia.start(20000);
     return QApplication::exec();
 }
+
+// The hub of the day on screen, deleted when it closes.
+ui::TelaHub* hubnatela() {
+    auto* h = new ui::TelaHub(abrehub(), nullptr, 60000);
+    h->setAttribute(Qt::WA_DeleteOnClose);
+    h->show();
+    return h;
+}
 }  // namespace
 
 class TesteSaida : public QObject {
@@ -32,9 +41,7 @@ private slots:
     }
 
     void botaoFecharEncerraOJogo() {
-        auto* h = new ui::TelaHub(abrehub(), nullptr, 60000);
-        h->setAttribute(Qt::WA_DeleteOnClose);
-        h->show();
+        ui::TelaHub* h = hubnatela();
         QVERIFY(QTest::qWaitForWindowExposed(h));
         QPointer<ui::TelaHub> hub = h;
         QCOMPARE(rodaprograma([h] { h->close(); }), 0);
@@ -43,9 +50,7 @@ private slots:
     }
 
     void sairDoJogoEncerraOJogo() {
-        auto* h = new ui::TelaHub(abrehub(), nullptr, 60000);
-        h->setAttribute(Qt::WA_DeleteOnClose);
-        h->show();
+        ui::TelaHub* h = hubnatela();
         QVERIFY(QTest::qWaitForWindowExposed(h));
         QPointer<ui::TelaHub> hub = h;
         QAction* sair = h->acao("Sair do jogo");
