@@ -159,6 +159,12 @@ bool humanojoganodia(int tipo) {
 Turno abrehub() {
     Carreira& c = C();
     estado_& e = c.estado;
+    if (diaaberto()) {
+        recusa("abrir o hub durante um dia de jogo");
+        Turno t;
+        t.recusado = true;
+        return t;
+    }
     fechahub();
     const int r = random(10);
     fator = r <= 3 ? 0 : r <= 7 ? 0.1 : -0.1;
@@ -178,6 +184,12 @@ Turno abrehub() {
 Turno proximoturno() {
     Carreira& c = C();
     estado_& e = c.estado;
+    if (diaaberto()) {
+        recusa("passar a vez durante um dia de jogo");
+        Turno t;
+        t.recusado = true;
+        return t;
+    }
     fechahub();
     while (c.proximohumano < std::min(e.nhumanos, kMaxHumanos)) {
         const int slot = c.proximohumano++;
@@ -238,6 +250,10 @@ std::vector<int> clubesdodia() {
 
 std::vector<int> preparadiadejogo() {
     Carreira& c = C();
+    if (diaaberto()) {
+        recusa("preparar um dia de jogo com outro aberto");
+        return {};
+    }
     const int tipo = c.estado.tipodia;
     diajogo().tipo = tipo;
     const auto clubes = clubesdodia();
@@ -263,6 +279,13 @@ PosDia posdia() {
     Carreira& c = C();
     estado_& e = c.estado;
     PosDia r;
+    if (c.etapadia == kDiaAberto || c.etapadia == kDiaProcessado) {
+        recusa(c.etapadia == kDiaAberto ? "posdia com o dia ainda em jogo" : "posdia duas vezes para o mesmo dia");
+        r.recusado = true;
+        r.tipo = e.tipodia;
+        return r;
+    }
+    c.etapadia = kDiaProcessado;
     const int t = e.tipodia;
     const int diajogado = e.diaatual;
     // 1. The match day is over.

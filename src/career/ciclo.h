@@ -41,12 +41,14 @@ struct Turno {
     uint64_t lote = 0;   // token for the second batch of daily steps
     bool salvou = false; // an automatic save was made (and succeeded)
     std::string caixa;   // cash of the club in words, UTF-8
+    bool recusado = false;  // a match day is open: no hub (logged)
 };
 
 // The hub opens for the first human who takes a turn today (on league days
 // the first human with a club, else whose club plays): the auction
 // factor, returning loans, the turn, the first batch of daily steps and the
-// automatic save. humano -1 when no human club plays after all.
+// automatic save. humano -1 when no human club plays after all; refused
+// while a match day is open.
 Turno abrehub();
 // "Jogar >>" or a resignation: the next human who takes a turn today, or -1
 // (start the match day). The hub of the previous human is closed (its second
@@ -82,6 +84,7 @@ bool salvacarreira();
 // today's fixtures), suspensions served, and for every human club that plays
 // without a line-up, the computer's line-up. Returns the human clubs that
 // could not field eleven players (the runner also warns about them).
+// Does nothing (logged) while a match day is open.
 std::vector<int> preparadiadejogo();
 // The clubs with an unplayed fixture today of the current day's type.
 std::vector<int> clubesdodia();
@@ -101,9 +104,12 @@ struct PosDia {
     TelaSeguinte depois = TelaSeguinte::hub;  // after finalestadual
     int tipo = -1;                            // the new day's type (tipodia)
     int leiloes = 0;                          // auctions to hold before the hub
+    bool recusado = false;                    // no played day to process (logged)
 };
 // "Continuar >>" of the round results: the post-day steps in their order.
 // Acts on the counters the runner advanced; never advances them itself.
+// Refused while the day is still being played and after it already ran for
+// the day: each day is processed once.
 PosDia posdia();
 
 // Whether the mid-season value update ran this season (saved in estado_).

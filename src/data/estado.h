@@ -258,7 +258,12 @@ struct Carreira {
     bool primeirohub = false;
     tdata hoje = 0;  // current calendar date; the calendar sets it
     int32_t paisexibicao = -1;  // country index of the club a human last left; -1 none
+    // Where the current day's match day stands, so that no screen can play a
+    // day twice: 0 none yet, 1 open (abre_dia ran), 2 played (its results
+    // wait for posdia), 3 posdia ran.
+    int32_t etapadia = 0;
 };
+inline constexpr int32_t kDiaNenhum = 0, kDiaAberto = 1, kDiaJogado = 2, kDiaProcessado = 3;
 
 // The engine asks for the career millions of times a second: the accessor
 // is inline, and the first call creates it.

@@ -38,6 +38,18 @@ bool grupounico(int tipo) {
 }
 
 bool somligado() { return !estado.instantaneo && carreira().estado.opsom; }
+
+// A human's tactics screen off the clock; what he changes there (a
+// substitution) reaches the board like the step's own events.
+void decide(int jogo, int lado) {
+    const size_t antes = diajogo().lances.size();
+    const bool ativo = estado.relogioativo;
+    estado.relogioativo = false;
+    decisoes().taticas(jogo, lado);
+    estado.relogioativo = ativo;
+    mostra_lances(antes);
+}
+
 void toca(const char* alias) {
     if (somligado()) obs().som(alias);
 }
@@ -300,6 +312,14 @@ void nomejogador(char*& p, char* fim, int jogador) {
 
 EstadoDia& estadodia() { return estado; }
 void poeobservador(ObservadorDia* o) { observador = o; }
+ObservadorDia* observadordia() { return observador; }
+
+bool diaaberto() {
+    const int32_t e = carreira().etapadia;
+    return e == kDiaAberto || e == kDiaJogado;
+}
+
+void recusa(const char* pedido) { std::fprintf(stderr, "quadrela: recusado: %s\n", pedido); }
 
 int minutodopasso(int n) {
     if (n <= 0) return 0;
@@ -377,7 +397,11 @@ ApresentacaoLance apresentalance(const lance_& l) {
     return a;
 }
 
-void abre_dia(ObservadorDia* o) {
+bool abre_dia(ObservadorDia* o) {
+    if (diaaberto()) {
+        recusa("abrir um dia de jogo com outro aberto");
+        return false;
+    }
     observador = o;
     estado = EstadoDia{};
     Carreira& c = carreira();
@@ -404,6 +428,8 @@ void abre_dia(ObservadorDia* o) {
     }
     estado.fase = FaseDia::fimgrupo;
     estado.encerrado = true;
+    c.etapadia = kDiaAberto;
+    return true;
 }
 
 FaseDia proximo_grupo() {
@@ -418,13 +444,14 @@ FaseDia proximo_grupo() {
         }
     }
     avancacontadores(estado.tipo);
+    carreira().etapadia = kDiaJogado;
     estado.fase = FaseDia::fimdia;
     estado.relogioativo = false;
     return estado.fase;
 }
 
 void joga_dia_inteiro(ObservadorDia* o) {
-    abre_dia(o);
+    if (!abre_dia(o)) return;
     while (proximo_grupo() != FaseDia::fimdia)
         while (estado.fase == FaseDia::relogio) tique();
 }
@@ -524,6 +551,7 @@ FaseDia tique() {
         estado.meiotempo = true;
         obs().relogio("Intervalo");
         toca("intervalo");
+        const size_t antes = d.lances.size();
         if (carreira().estado.opintervalo && estado.njogoshumanos > 0)
             for (int h = 0; h < estado.njogoshumanos; ++h) {
                 const int j = estado.jogoshumanos[static_cast<size_t>(h)];
@@ -532,6 +560,8 @@ FaseDia tique() {
                 if (humano(M(j).visitante)) decisoes().taticas(j, 2);
             }
         obs().limpalances();
+        // Half-time substitutions stay on the cleared board.
+        mostra_lances(antes);
         estado.tempo = 2;
         obs().relogio("2º tempo");
         obs().minuto(0);
@@ -557,12 +587,11 @@ void mostra_lance(int indice) {
     if (!somligado()) a.som = nullptr;
     if (a.som) obs().som(a.som);
     obs().lance(a);
-    if (l.tipo == kLanceCartao && l.valor >= kVermelho && humano(l.clube) && !estado.instantaneo) {
-        const bool ativo = estado.relogioativo;
-        estado.relogioativo = false;
-        decisoes().taticas(l.jogo, a.lado);
-        estado.relogioativo = ativo;
-    }
+    if (l.tipo == kLanceCartao && l.valor >= kVermelho && humano(l.clube) && !estado.instantaneo) decide(l.jogo, a.lado);
+}
+
+void mostra_lances(size_t desde) {
+    for (size_t k = desde; k < diajogo().lances.size(); ++k) mostra_lance(static_cast<int>(k));
 }
 
 void encerra_jogos() {
@@ -653,11 +682,10 @@ void simula_grupo() {
 bool teclahumano() {
     if (estado.njogoshumanos <= 0 || estado.fase != FaseDia::relogio) return false;
     const int j = estado.jogoshumanos[0];
-    const int lado = humano(M(j).visitante) && !humano(M(j).mandante) ? 2 : 1;
-    const bool ativo = estado.relogioativo;
-    estado.relogioativo = false;
-    decisoes().taticas(j, lado);
-    estado.relogioativo = ativo;
+    const bool casa = humano(M(j).mandante), fora = humano(M(j).visitante);
+    // Two humans in one match: each manages his own side, one after the other.
+    if (casa || !fora) decide(j, 1);
+    if (fora) decide(j, 2);
     return true;
 }
 

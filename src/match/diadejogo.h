@@ -110,12 +110,20 @@ EstadoDia& estadodia();
 
 // The observer (not owned; nullptr = none) for the open day.
 void poeobservador(ObservadorDia* o);
+ObservadorDia* observadordia();
+
+// A match day is open: abre_dia ran and posdia has not yet processed it.
+// While it is, no second day starts and no hub opens, whatever a screen asks.
+bool diaaberto();
+// Logs a request the day's order refuses (standard error, one line).
+void recusa(const char* pedido);
 
 // Opens the match day of carreira().estado.tipodia: resets the day state and
 // the 41 matches, turns the statistics recording on and decides the groups.
 // Line-ups must be ready (the day cycle's preparadiadejogo); a club without
 // one gets the computer's, with a message when it cannot field eleven.
-void abre_dia(ObservadorDia* o = nullptr);
+// False (logged, nothing changed) while a day is open.
+bool abre_dia(ObservadorDia* o = nullptr);
 // Runs the pending encerra_jogos if the whistle blew, then visits groups in
 // order: unwatched ones are simulated at once, and it stops at the next
 // watched one (fase relogio, clock armed) or at the day's end (fimdia: the
@@ -137,6 +145,9 @@ void inicia_relogio();
 FaseDia tique();
 // Shows event `lance` (index in lances); reacts to a human's sending-off.
 void mostra_lance(int lance);
+// Shows every event from index `desde` on: those recorded off the clock (a
+// human's substitution in the tactics screen) are shown like the step's own.
+void mostra_lances(size_t desde);
 // Ends the group's matches and writes everything back; runs once per group.
 void encerra_jogos();
 // Plays the current (prepared) group at once without display.
@@ -145,8 +156,8 @@ void simula_grupo();
 ApresentacaoLance apresentalance(const lance_& l);
 
 // Keys of the match-day screen.
-// Enter or Space: the in-match tactics for the first human match; false when
-// the group has none.
+// Enter or Space: the in-match tactics for the first human match (both sides
+// in turn when both clubs are human's); false when the group has none.
 bool teclahumano();
 // F1..F6 (1..6): new step interval, also kept as "opvelocidade".
 void teclavelocidade(int f);

@@ -20,12 +20,23 @@ namespace q12::ui {
 
 namespace {
 // Hubs, results and the board refuse Alt+F4; the controller closes them.
+// A screen on its way out takes no more keys or clicks: events already
+// queued for it (a bouncing Enter) must not act twice.
 void fecha(QWidget* w) {
     if (!w) return;
     if (auto* h = qobject_cast<TelaHub*>(w)) h->liberaFechamento();
     if (auto* r = qobject_cast<TelaResultados*>(w)) r->liberaFechamento();
+    w->setEnabled(false);
     w->hide();
     w->deleteLater();
+}
+
+// A screen that must be unique is asked for again: the open one comes forward.
+void traz(QWidget* w) {
+    if (!w) return;
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 // Until the options file is read into the career, a game folder without one
@@ -74,22 +85,39 @@ void Controlador::inicia(PrimeiraTela primeira) {
 void Controlador::abreHub() { mostraTurno(abrehub()); }
 
 void Controlador::mostraTurno(const Turno& t) {
-    if (escalacao_) {
-        escalacao_->hide();
-        escalacao_->deleteLater();
+    if (t.recusado) {
+        traz(atual_);
+        return;
     }
+    fechaEscalacao();
     if (t.humano < 0) {
         abreDiaJogo();
         return;
     }
     auto* h = new TelaHub(t, nullptr, atrasolote_);
     hub_ = h;
-    connect(h, &TelaHub::escalar, this, &Controlador::abreEscalacao);
+    connect(h, &TelaHub::escalar, this, [this, h] {
+        if (h == hub_) abreEscalacao();
+    });
     troca(h);
 }
 
+void Controlador::fechaEscalacao() {
+    QWidget* e = escalacao_;
+    escalacao_ = nullptr;
+    if (!e) return;
+    e->setEnabled(false);
+    e->hide();
+    e->deleteLater();
+}
+
 void Controlador::abreEscalacao() {
-    if (!hub_) return;
+    // One line-up screen at a time, and only from the hub on screen.
+    if (escalacao_) {
+        traz(escalacao_);
+        return;
+    }
+    if (!hub_ || hub_ != atual_ || !hub_->isEnabled() || diaaberto()) return;
     escalartime();
     const int clube = hub_->turno().clube;
     auto* e = new TelaEscalacao(clube, carreira().estado.tipodia);
@@ -98,7 +126,10 @@ void Controlador::abreEscalacao() {
     e->setWindowTitle("Quadrela 2012 - Escalar Time");
     e->setFixedSize(1024, 768);
     confirmado_ = false;
-    connect(e, &TelaEscalacao::confirmada, this, [this](int) {
+    // A screen that is no longer the open one (its deletion is pending)
+    // never acts on the career.
+    connect(e, &TelaEscalacao::confirmada, this, [this, e](int) {
+        if (e != escalacao_ || confirmado_) return;
         confirmado_ = true;
         // Out of the button's own handler: the screen is deleted next.
         QTimer::singleShot(0, this, &Controlador::confirmaEscalacao);
@@ -106,20 +137,20 @@ void Controlador::abreEscalacao() {
     // Runs after the screen's own "Jogar >>" handler, which shows its refusal.
     for (QPushButton* b : e->findChildren<QPushButton*>())
         if (b->text() == "Jogar >>")
-            connect(b, &QPushButton::clicked, this, [this] {
-                if (!confirmado_) jogaIncompleto();
+            connect(b, &QPushButton::clicked, this, [this, e] {
+                if (e == escalacao_ && !confirmado_) jogaIncompleto();
             });
-    connect(e, &TelaEscalacao::voltar, this, [this] {
-        if (escalacao_) {
-            escalacao_->hide();
-            escalacao_->deleteLater();
-        }
+    connect(e, &TelaEscalacao::voltar, this, [this, e] {
+        if (e != escalacao_) return;
+        fechaEscalacao();
         if (hub_) {
-            hub_->show();
-            hub_->activateWindow();
+            hub_->setEnabled(true);
+            traz(hub_);
         }
     });
     e->show();
+    // The hub behind takes no keys: its default button must not fire again.
+    hub_->setEnabled(false);
     hub_->hide();
     emit telaAberta(e);
 }
@@ -152,23 +183,37 @@ void Controlador::confirmaEscalacao() {
 }
 
 void Controlador::abreDiaJogo() {
+    if (diaaberto()) {
+        recusa("abrir a tela do dia de jogo com um dia aberto");
+        traz(atual_);
+        return;
+    }
     preparadiadejogo();
     auto* d = new TelaDiaJogo;
     d->poePausaFinal(pausafinal_);
-    connect(d, &TelaDiaJogo::terminado, this, [this] { QTimer::singleShot(0, this, &Controlador::abreResultados); });
+    connect(d, &TelaDiaJogo::terminado, this, [this, d] {
+        if (d == atual_) QTimer::singleShot(0, this, &Controlador::abreResultados);
+    });
     troca(d);
     d->inicia();
 }
 
 void Controlador::abreResultados() {
+    if (qobject_cast<TelaResultados*>(atual_)) {
+        traz(atual_);
+        return;
+    }
     ++dias_;
     auto* r = new TelaResultados;
-    connect(r, &TelaResultados::continuar, this, [this] { QTimer::singleShot(0, this, &Controlador::continuar); });
+    connect(r, &TelaResultados::continuar, this, [this, r] {
+        if (r == atual_) QTimer::singleShot(0, this, &Controlador::continuar);
+    });
     troca(r);
 }
 
 void Controlador::continuar() {
     const PosDia p = posdia();
+    if (p.recusado) return;
     TelaSeguinte t = p.tela;
     // The state final's screen is not built yet: straight to what follows it.
     if (t == TelaSeguinte::finalestadual) t = p.depois;
@@ -183,6 +228,12 @@ void Controlador::continuar() {
     }
 }
 
-void Controlador::abreFimTemporada() { troca(new TelaFimTemporada); }
+void Controlador::abreFimTemporada() {
+    if (qobject_cast<TelaFimTemporada*>(atual_)) {
+        traz(atual_);
+        return;
+    }
+    troca(new TelaFimTemporada);
+}
 
 }  // namespace q12::ui

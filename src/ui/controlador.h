@@ -50,6 +50,7 @@ private:
     Controlador() = default;
     void mostraTurno(const Turno& t);
     void abreEscalacao();
+    void fechaEscalacao();
     void confirmaEscalacao();
     void abreResultados();
     void abreFimTemporada();

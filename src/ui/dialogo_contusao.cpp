@@ -5,6 +5,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/partida.h"
+#include "ui/sons.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -12,6 +13,7 @@ namespace q12::ui {
 DialogoContusao::DialogoContusao(int jogo, int lado, int contundido, QWidget* pai) : QDialog(pai) {
     setModal(true);
     setWindowTitle("Contusão");
+    tocasom("contusao");
     const auto& js = carreira().jogadores;
     const auto& m = diajogo().jogos[static_cast<size_t>(jogo)];
     const int clube = lado == 1 ? m.mandante : m.visitante;

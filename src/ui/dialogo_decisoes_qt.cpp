@@ -4,6 +4,7 @@
 
 #include "match/motor.h"
 #include "ui/dialogo_contusao.h"
+#include "ui/sons.h"
 #include "ui/tela_tatica.h"
 #include "ui/ui_texto.h"
 
@@ -25,8 +26,10 @@ Penalti DecisoesQt::penalti(int jogo, int lado, bool humanobate) {
     // is the engine's own, announced to the manager.
     DecisoesAutomaticas auto_;
     const Penalti p = auto_.penalti(jogo, lado, humanobate);
-    if (p.batedor > 0)
+    if (p.batedor > 0) {
+        tocasom("penalty");
         QMessageBox::information(pai_, "Pênalti", p.resultado == 1 ? "Gol de pênalti!" : "Pênalti perdido!");
+    }
     return p;
 }
 

@@ -116,10 +116,26 @@ void TelaAmistoso::avisa(const QString& texto) {
     if (!resposta_) QMessageBox::information(this, windowTitle(), texto);
 }
 
+int TelaAmistoso::adversarioDigitado() const {
+    // The box is editable: the typed name, not the last item chosen, is the
+    // opponent. A name shared by two clubs means the one picked from the list.
+    const QString nome = adversarios_->currentText().trimmed();
+    const int atual = adversarios_->currentIndex();
+    if (atual >= 0 && adversarios_->itemText(atual).compare(nome, Qt::CaseInsensitive) == 0)
+        return adversarios_->itemData(atual).toInt();
+    const int i = adversarios_->findText(nome, Qt::MatchFixedString);
+    return i >= 0 ? adversarios_->itemData(i).toInt() : -1;
+}
+
 void TelaAmistoso::marca() {
     const QListWidgetItem* it = datas_->isEnabled() ? datas_->currentItem() : nullptr;
-    const int adv = adversarios_->currentData().toInt();
-    if (!it || adversarios_->currentIndex() < 0) return;
+    if (!it) return;
+    const int adv = adversarioDigitado();
+    if (adv < 0) {
+        avisa(QString("Nenhum clube se chama \"%1\". Escolha um adversário da lista.")
+                  .arg(adversarios_->currentText().trimmed()));
+        return;
+    }
     const tdata dia = it->data(Qt::UserRole).toDouble();
     const bool emcasa = emcasa_->isChecked();
     const PedidoAmistoso p = pedeamistoso(clube_, adv, dia, emcasa);

@@ -24,6 +24,8 @@ public:
     QLabel* aviso() const { return aviso_; }
     // Chooses an opponent by club index; false when it is not offered.
     bool escolheAdversario(int clube);
+    // The club whose name is typed in the opponent box; -1 when none matches.
+    int adversarioDigitado() const;
 
     // Tests answer the confirmation themselves and read the messages.
     void poeResposta(std::optional<bool> r) { resposta_ = r; }

@@ -12,8 +12,8 @@
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/decisoes.h"
 #include "ui/icones.h"
+#include "ui/saida.h"
 #include "ui/sons.h"
 #include "ui/ui_texto.h"
 
@@ -298,13 +298,15 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
 
 TelaDiaJogo::~TelaDiaJogo() {
     timer_.stop();
-    // The runner must never call a board that is gone.
-    poeobservador(nullptr);
+    // The runner must never call a board that is gone; another board's
+    // registration is not this one's to undo.
+    if (observadordia() == this) poeobservador(nullptr);
 }
 
 void TelaDiaJogo::inicia() {
     encerrado_ = false;
-    abre_dia(this);
+    // A day is already being played: this board never runs one of its own.
+    if (!abre_dia(this)) return;
     const tdata hoje = carreira().hoje;
     subtitulo_->setText(qsutf8(textodata(hoje)));
     QTimer::singleShot(0, this, &TelaDiaJogo::avancaGrupo);
@@ -312,6 +314,7 @@ void TelaDiaJogo::inicia() {
 
 void TelaDiaJogo::avancaGrupo() {
     pausa_.stop();
+    if (encerrado_ || observadordia() != this) return;
     const FaseDia f = proximo_grupo();
     if (f == FaseDia::relogio) {
         armaRelogio();
@@ -358,25 +361,15 @@ void TelaDiaJogo::abreTatica() {
     if (emtique_ || estadodia().fase != FaseDia::relogio) return;
     timer_.stop();
     emtique_ = true;  // the tactics screen is modal: no tick while it is open
-    EstadoDia& e = estadodia();
-    const int j = e.njogoshumanos > 0 ? e.jogoshumanos[0] : 0;
-    const jogodia_& m = partida(j);
-    if (j > 0 && clubehumano(m.mandante) && clubehumano(m.visitante)) {
-        // Two humans in one match: each manages his own side, one after the other.
-        const bool armado = e.relogioativo;
-        e.relogioativo = false;
-        decisoes().taticas(j, 1);
-        decisoes().taticas(j, 2);
-        e.relogioativo = armado;
-    } else {
-        teclahumano();
-    }
+    teclahumano();
     emtique_ = false;
     armaRelogio();
 }
 
 void TelaDiaJogo::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
+    // Only the board of the open day steers it.
+    if (observadordia() != this) return;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
         teclavelocidade(k - Qt::Key_F1 + 1);
         if (timer_.isActive()) timer_.setInterval(estadodia().intervalo);
@@ -397,7 +390,7 @@ void TelaDiaJogo::keyPressEvent(QKeyEvent* e) {
 
 void TelaDiaJogo::closeEvent(QCloseEvent* e) {
     // Alt+F4 and the window's close button are swallowed while the day runs.
-    if (!encerrado_) {
+    if (!encerrado_ && !saindo()) {
         e->ignore();
         return;
     }

@@ -14,6 +14,7 @@
 #include "club/contratos.h"
 #include "data/ajudantes.h"
 #include "data/elencos.h"
+#include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/tabelas.h"
@@ -25,6 +26,18 @@ namespace q12::ui {
 namespace {
 jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
 bool valido(int p) { return p > 0 && static_cast<size_t>(p) < carreira().jogadores.size(); }
+bool contratoexpirado(int p) { return J(p).fimcontrato > 0 && J(p).fimcontrato < carreira().hoje; }
+
+// A starter made to play while worn out complains to the manager. The inbox
+// is not part of the game yet, so the screen shows his message at once.
+QString reclamacao(int p) {
+    static const char* const textos[] = {
+        "Estou sendo submetido à um esforço excessivo. Esta situação está me deixando descontente com a sua "
+        "comissão técnica. Gostaria de ser poupado por 1 ou mais jogos.",
+        "Eu não sou burro de carga! Você está me escalando sem eu ter condições físicas ideais, este excesso de "
+        "jogos está me deixando descontente. Gostaria de ser poupado por 1 ou mais jogos."};
+    return "Jogador: " + qs(J(p).nome) + " - Reclamação\n" + QString::fromUtf8(textos[random(2)]);
+}
 QColor cor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
 
@@ -88,6 +101,9 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     salvar_->setChecked(carreira().estado.opescalacao);
     disponiveis_ = new QLabel(this);
     disponiveis_->setWordWrap(true);
+    contratos_ = new QLabel(this);
+    contratos_->setWordWrap(true);
+    contratos_->setObjectName("contratos");
     jogar_ = new QPushButton("Jogar >>", this);
     administrar_ = new QPushButton("<< Administrar Time ", this);
 
@@ -129,6 +145,7 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     direita->addLayout(kits);
     direita->addWidget(salvar_);
     direita->addWidget(disponiveis_);
+    direita->addWidget(contratos_);
     direita->addStretch();
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(administrar_);
@@ -231,7 +248,9 @@ void TelaEscalacao::montaLista() {
         for (int c = 0; c < vals.size(); ++c) {
             auto* it = new QTableWidgetItem(vals[c]);
             it->setData(Qt::UserRole, static_cast<int>(i));
-            if (!motivo.isEmpty()) it->setForeground(QColor(170, 40, 40));
+            // Red bars him; amber (an expired contract) only warns.
+            if (!motivo.isEmpty())
+                it->setForeground(disponivel(static_cast<int>(i), clube_, tipo_) ? QColor(175, 105, 0) : QColor(170, 40, 40));
             lista_->setItem(r, c, it);
         }
     }
@@ -253,6 +272,16 @@ void TelaEscalacao::atualizaCampo() {
     const bool semcor = cl.corfundo == cl.cortexto;
     campo_->poeUniforme(caminho.isEmpty() ? QPixmap() : QPixmap(caminho), semcor ? QColor(Qt::white) : cor(cl.corfundo),
                         semcor ? QColor(Qt::black) : cor(cl.cortexto));
+    // Starters whose contract ran out may play, at a cost the screen names.
+    QStringList expirados;
+    for (int i = 0; i < kLugares; ++i) {
+        const int p = camisas_.atletas[static_cast<size_t>(i)];
+        if (valido(p) && contratoexpirado(p)) expirados << qs(J(p).nome);
+    }
+    contratos_->setText(expirados.isEmpty()
+                            ? QString()
+                            : "Contrato expirado: " + expirados.join(", ") + " (perde 10 de energia ao jogar)");
+    contratos_->setVisible(!expirados.isEmpty());
 }
 
 void TelaEscalacao::avisa(const QString& texto) {
@@ -267,8 +296,9 @@ void TelaEscalacao::escolheFormacao(int numero) {
 
 bool TelaEscalacao::poeJogador(int jogador, int camisa) {
     if (camisa < 0 || camisa >= 18 || !valido(jogador)) return false;
+    // An expired contract is marked on the list but does not bar him.
     const std::string motivo = motivoindisponivel(jogador, clube_, tipo_);
-    if (!motivo.empty()) {
+    if (!disponivel(jogador, clube_, tipo_)) {
         avisa(qs(J(jogador).nome) + ": " + qsutf8(motivo));
         return false;
     }
@@ -309,6 +339,9 @@ int TelaEscalacao::jogar() {
         return -1;
     }
     montaLista();
+    QStringList queixas;
+    for (int p : r.cansados) queixas << reclamacao(p);
+    if (!queixas.isEmpty()) avisa(queixas.join("\n\n"));
     emit confirmada(r.escalacao);
     return r.escalacao;
 }

@@ -50,6 +50,7 @@ public:
     void poeSilencioso(bool s) { silencioso_ = s; }
     Campo* campo() const { return campo_; }
     ListaElenco* lista() const { return lista_; }
+    QLabel* avisoContratos() const { return contratos_; }
     QListWidget* formacoes() const { return formacoes_; }
 
 signals:
@@ -71,6 +72,7 @@ private:
     QComboBox *estilo_, *marcacao_, *foco_, *capitao_, *batedor_;
     QCheckBox* salvar_;
     QLabel* disponiveis_;
+    QLabel* contratos_;
     QPushButton *jogar_, *administrar_;
 };
 

@@ -27,6 +27,7 @@
 #include "ui/tela_amistoso.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_diajogo.h"
+#include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_tabelajogos.h"
 #include "ui/tela_tecnicos.h"
@@ -224,7 +225,11 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     miolo->addLayout(baixo);
     col->addLayout(miolo, 1);
 
-    connect(escalar_, &QPushButton::clicked, this, &TelaHub::escalar);
+    // A hub hidden behind the line-up screen or on its way out ignores a
+    // click or an Enter that was still queued for it.
+    connect(escalar_, &QPushButton::clicked, this, [this] {
+        if (isVisible() && isEnabled()) emit escalar();
+    });
     // Ctrl+J opens the club's fixtures like F4.
     auto* ctrlj = new QShortcut(QKeySequence("Ctrl+J"), this);
     connect(ctrlj, &QShortcut::activated, this, &TelaHub::abreJogosDoTime);
@@ -250,12 +255,11 @@ void TelaHub::atualiza() {
     faixa_->setPalette(pal);
     clube_->setText(qs(cl->nome));
     clube_->setStyleSheet(QString("font-size: 36px; font-weight: bold; color: %1;").arg(texto.name()));
-    const int slot = turno_.humano;
+    // The club's own manager: the human slots are filled in club order, not
+    // in turn order.
     QString nometecnico;
-    if (slot >= 0 && slot < kMaxHumanos) {
-        const int tec = c.estado.humanos[slot];
-        if (tec >= 0 && tec < static_cast<int>(c.tecnicos.size())) nometecnico = qs(c.tecnicos[static_cast<size_t>(tec)].nome);
-    }
+    if (cl->tecnico >= 0 && cl->tecnico < static_cast<int>(c.tecnicos.size()))
+        nometecnico = qs(c.tecnicos[static_cast<size_t>(cl->tecnico)].nome);
     tecnico_->setText("Técnico: " + nometecnico);
     tecnico_->setStyleSheet(QString("font-size: 16px; color: %1;").arg(texto.name()));
     // Hot seat: the turn's owner in large letters when several humans play.
@@ -312,7 +316,7 @@ void TelaHub::montaMenus() {
     item(opcoes, "Se demitir", "Deixa o comando do clube");
     opcoes->addSeparator();
     QAction* sair = item(opcoes, "Sair do jogo", "Encerra o programa sem salvar", {}, true);
-    connect(sair, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+    connect(sair, &QAction::triggered, this, &saidojogo);
     QAction* sobre = item(opcoes, "Sobre o jogo", "Informações sobre o Quadrela 2012", {}, true);
     connect(sobre, &QAction::triggered, this, &TelaHub::abreSobre);
 
@@ -407,11 +411,9 @@ void TelaHub::abreSobre() {
 }
 
 void TelaHub::closeEvent(QCloseEvent* e) {
-    // Alt+F4 is ignored: the hub is left through its menus or "Escalar Time".
-    if (!podefechar_) {
-        e->ignore();
-        return;
-    }
+    // The controller closes the hub when the turn moves on; a close request
+    // from the window itself (its close button) leaves the game.
+    if (!podefechar_ && !saindo()) saidojogo();
     e->accept();
 }
 

@@ -34,6 +34,7 @@ public:
     QLabel* rotuloProximo() const { return proximo_; }
     QLabel* rotuloCaixa() const { return caixa_; }
     QLabel* rotuloVez() const { return vez_; }
+    QLabel* rotuloTecnico() const { return tecnico_; }
     const Turno& turno() const { return turno_; }
     bool loteExecutado() const { return lote_; }
     // Refreshes the texts (after the second batch, a friendly, a new manager).

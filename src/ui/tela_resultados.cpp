@@ -13,6 +13,7 @@
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/saida.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -201,7 +202,7 @@ void TelaResultados::keyPressEvent(QKeyEvent* e) {
 }
 
 void TelaResultados::closeEvent(QCloseEvent* e) {
-    if (!podefechar_) {
+    if (!podefechar_ && !saindo()) {
         e->ignore();
         return;
     }

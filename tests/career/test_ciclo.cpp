@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,74 @@ TEST_F(Ciclo, FimDoCalendarioEncerraATemporada) {
     EXPECT_EQ(p.tela, TelaSeguinte::fimtemporada);
     EXPECT_EQ(carreira().estado.diaatual, kDiasCalendario);
     EXPECT_EQ(carreira().estado.tipodia, kNada);
+}
+
+// Everything a refused request could have touched, byte for byte.
+template <class T>
+std::string bytes(const std::vector<T>& v) {
+    return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+}
+std::string fotodia() {
+    const Carreira& c = carreira();
+    const auto& d = diajogo();
+    return bytes(c.clubes) + bytes(c.jogadores) + bytes(c.tabela) + bytes(d.escalacoes) + bytes(d.lances) +
+           std::string(reinterpret_cast<const char*>(&c.estado), sizeof c.estado) +
+           std::string(reinterpret_cast<const char*>(d.jogos.data()), sizeof d.jogos) +
+           std::to_string(estadodia().passo) + "/" + std::to_string(static_cast<int>(estadodia().fase));
+}
+
+TEST_F(Ciclo, UmDiaDeJogoDeCadaVez) {
+    criacarreira(4);
+    poedia(1, kLiga);
+    poedia(2, kLiga);
+    vaiparadia(1);
+    humano(0, 0);
+    jogo(0, 1, 1, kLiga, 0);
+    jogo(2, 3, 1, kLiga, 0);
+    jogo(0, 2, 2, kLiga, 0);
+    jogo(1, 3, 2, kLiga, 0);
+    DecisoesGravadas dec;
+    poedecisoes(&dec);
+    preparadiadejogo();
+    ASSERT_TRUE(abre_dia());
+    ASSERT_EQ(proximo_grupo(), FaseDia::relogio);
+    for (int i = 0; i < 100; ++i) tique();
+
+    // While the day runs, nothing starts another or moves past it.
+    const std::string antes = fotodia();
+    testing::internal::CaptureStderr();
+    preparadiadejogo();
+    EXPECT_FALSE(abre_dia());
+    joga_dia_inteiro();
+    EXPECT_TRUE(abrehub().recusado);
+    EXPECT_TRUE(proximoturno().recusado);
+    EXPECT_TRUE(posdia().recusado);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 6) << log;
+    EXPECT_TRUE(fotodia() == antes);
+    EXPECT_EQ(estadodia().passo, 100);
+
+    // The day ends once; its results are processed once.
+    while (estadodia().fase == FaseDia::relogio) tique();
+    ASSERT_EQ(proximo_grupo(), FaseDia::fimdia);
+    EXPECT_EQ(carreira().estado.rodadaliga, 2);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(abre_dia());
+    EXPECT_TRUE(abrehub().recusado);
+    EXPECT_EQ(carreira().estado.rodadaliga, 2);
+    EXPECT_FALSE(posdia().recusado);
+    EXPECT_EQ(carreira().estado.diaatual, 2);
+    EXPECT_TRUE(posdia().recusado);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(carreira().estado.diaatual, 2);
+    EXPECT_FALSE(carreira().tabela[2].jogado);
+
+    // The next day is played as usual.
+    EXPECT_GE(abrehub().humano, 0);
+    preparadiadejogo();
+    joga_dia_inteiro();
+    EXPECT_TRUE(carreira().tabela[2].jogado);
+    EXPECT_EQ(carreira().estado.rodadaliga, 3);
 }
 
 TEST_F(Ciclo, OrdemDosTurnos) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "competitions/classificacao.h"
 #include "match/dia_comum.h"
 #include "match/diadejogo.h"
+#include "match/escalacao.h"
 #include "match/estatisticas.h"
 
 namespace q12::teste {
@@ -340,6 +343,78 @@ TEST_F(DiaDeJogo, ExpulsaoDeHumanoAbreTaticasDoSeuLado) {
     teclavelocidade(5);
     EXPECT_EQ(estadodia().intervalo, 100);
     EXPECT_EQ(carreira().estado.opvelocidade, 100);
+}
+
+// The human's tactics screen makes one substitution each time it opens.
+struct DecisoesQueSubstituem : DecisoesAutomaticas {
+    int vaga = 0, feitas = 0;
+    void taticas(int jogo, int lado) override { feitas += substituicao_manual(jogo, lado, 2, vaga++) >= 0; }
+};
+// The board's calls in order: "limpa" for a cleared board, else the event type.
+struct GravadorOrdem : ObservadorDia {
+    std::vector<std::string> chamadas;
+    std::vector<ApresentacaoLance> lances;
+    int substituicoes = 0;
+    void lance(const ApresentacaoLance& l) override {
+        substituicoes += l.tipo == kLanceSubstituicao;
+        chamadas.push_back(std::to_string(l.tipo));
+        lances.push_back(l);
+    }
+    void limpalances() override { chamadas.push_back("limpa"); }
+};
+
+TEST_F(DiaDeJogo, SubstituicaoDoHumanoChegaAoPlacar) {
+    criacarreira(2);
+    poedia(1, kLiga);
+    vaiparadia(1);
+    humano(0, 1);  // the away side
+    jogo(0, 1, 1, kLiga, 0);
+    DecisoesQueSubstituem dec;
+    poedecisoes(&dec);
+    preparadiadejogo();
+    GravadorOrdem g;
+    ASSERT_TRUE(abre_dia(&g));
+    ASSERT_EQ(proximo_grupo(), FaseDia::relogio);
+    tique();
+    auto& d = diajogo();
+    const std::string sub = std::to_string(kLanceSubstituicao);
+    struct Caso {
+        const char* quando;
+        std::function<void()> abre;
+    } casos[] = {
+        {"Enter", [] { EXPECT_TRUE(teclahumano()); }},
+        {"expulsão", [&] {
+             const int esc = carreira().clubes[1].escalacao;
+             d.lances.push_back({kLanceCartao, 1, d.escalacoes[static_cast<size_t>(esc)].titulares[0], kVermelho, 1, 1});
+             mostra_lance(static_cast<int>(d.lances.size()) - 1);
+         }},
+    };
+    for (const Caso& c : casos) {
+        g.lances.clear();
+        const int antes = dec.feitas;
+        c.abre();
+        ASSERT_EQ(dec.feitas, antes + 1) << c.quando;
+        ASSERT_FALSE(g.lances.empty()) << c.quando;
+        const ApresentacaoLance& l = g.lances.back();
+        EXPECT_EQ(l.tipo, kLanceSubstituicao) << c.quando;
+        EXPECT_EQ(l.jogo, 1) << c.quando;
+        EXPECT_EQ(l.lado, 2) << c.quando;
+        EXPECT_STREQ(l.icone, "i_sub") << c.quando;
+        EXPECT_EQ(l.lance, static_cast<int>(d.lances.size()) - 1) << c.quando;
+    }
+    // At half time the board is cleared after the tactics screens: the
+    // substitution made there is shown on the cleared board, once.
+    g.chamadas.clear();
+    while (estadodia().passo < kPassoIntervalo) tique();
+    const auto limpa = std::find(g.chamadas.begin(), g.chamadas.end(), "limpa");
+    ASSERT_NE(limpa, g.chamadas.end());
+    EXPECT_EQ(std::count(limpa, g.chamadas.end(), sub), 1);
+    EXPECT_EQ(std::count(g.chamadas.begin(), limpa, sub), 0);
+    EXPECT_EQ(dec.feitas, 3);
+    // Every substitution of the match, the computer's too, was shown once.
+    while (estadodia().fase == FaseDia::relogio) tique();
+    EXPECT_EQ(g.substituicoes, std::count_if(d.lances.begin(), d.lances.end(),
+                                             [](const lance_& l) { return l.tipo == kLanceSubstituicao; }));
 }
 
 // --- Statistics ------------------------------------------------------------

@@ -27,8 +27,9 @@ inline bool temmundo() { return QFile::exists(QString::fromStdString(pastamundo(
         if (!q12::teste::temmundo()) QSKIP("sem o mundo padrão na pasta do jogo"); \
     } while (0)
 
-// Humans take the first clubs of the Brazilian first division, in order.
-inline ResultadoCriacao criacarreira(int nhumanos, int formato = 4, bool copa = true) {
+// Humans take the first clubs of the Brazilian first division, in order, or
+// in reverse order with `invertidos` (turn order then differs from club order).
+inline ResultadoCriacao criacarreira(int nhumanos, int formato = 4, bool copa = true, bool invertidos = false) {
     novacarreira();
     semeiafixo(2012);
     varredura() = Varredura{};
@@ -43,8 +44,10 @@ inline ResultadoCriacao criacarreira(int nhumanos, int formato = 4, bool copa = 
     if (!iniciajogo(o).empty()) return {};
     preparaescolhatimes();
     const std::vector<int> clubes = clubesdadivisao(0, 1);
-    for (int h = 0; h < nhumanos; ++h)
-        if (!escolhetime(h, clubes[static_cast<size_t>(h)], h ? "Bia" : "Ana", 29).empty()) return {};
+    for (int h = 0; h < nhumanos; ++h) {
+        const int k = invertidos ? nhumanos - 1 - h : h;
+        if (!escolhetime(h, clubes[static_cast<size_t>(k)], h ? "Bia" : "Ana", 29).empty()) return {};
+    }
     return criamundo();
 }
 

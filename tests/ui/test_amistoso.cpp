@@ -128,6 +128,43 @@ private slots:
         QCOMPARE(t2.ultimaMensagem(), nome(outro) + " já tem amistoso nesta data");
     }
 
+    // The box is editable: the typed name is the opponent, and a name of
+    // no club is refused rather than taken as the previous choice.
+    void nomeDigitado() {
+        Carreira& c = carreira();
+        c.clubes[static_cast<size_t>(clube_)].caixa = din(10'000'000);
+        ui::TelaAmistoso t(clube_, false);
+        t.poeResposta(true);
+        const int anterior = adversariodivisao(clube_);
+        QVERIFY(t.escolheAdversario(anterior));
+        // A computer club other than the previous choice, whose name no other club has.
+        int outro = -1;
+        for (int a : adversariosamistoso(clube_)) {
+            const QString n = nome(a);
+            if (a == anterior || c.clubes[static_cast<size_t>(a)].humano || outro >= 0) continue;
+            int iguais = 0;
+            for (int i = 0; i < t.adversarios()->count(); ++i)
+                iguais += t.adversarios()->itemText(i).compare(n, Qt::CaseInsensitive) == 0;
+            if (iguais == 1) outro = a;
+        }
+        QVERIFY(outro >= 0);
+        c.clubes[static_cast<size_t>(outro)].reputacao = 2;
+        const size_t antes = c.amistosos.size();
+
+        t.adversarios()->setEditText("Clube Que Não Existe");
+        t.botaoMarcar()->click();
+        QCOMPARE(t.ultimaMensagem(),
+                 QString("Nenhum clube se chama \"Clube Que Não Existe\". Escolha um adversário da lista."));
+        QCOMPARE(c.amistosos.size(), antes);
+
+        t.adversarios()->setEditText(nome(outro).toUpper());
+        QCOMPARE(t.adversarioDigitado(), outro);
+        t.botaoMarcar()->click();
+        QCOMPARE(t.ultimaMensagem(), QString("amistoso marcado"));
+        QCOMPARE(c.amistosos.size(), antes + 1);
+        QCOMPARE(c.amistosos.back().mandante, outro);  // "Fora": the opponent is at home
+    }
+
     void pretemporada() {
         ui::TelaAmistoso t(clube_, true);
         QCOMPARE(t.windowTitle(), QString("Marcar amistosos pré-temporada"));

@@ -9,8 +9,12 @@
 #include "data/enums.h"
 #include "match/decisoes.h"
 #include "match/diadejogo.h"
+#include "match/escalacao.h"
+#include "ui/dialogo_contusao.h"
+#include "ui/dialogo_decisoes_qt.h"
 #include "ui/sons.h"
 #include "ui/tela_diajogo.h"
+#include "ui/ui_texto.h"
 
 using namespace q12;
 
@@ -224,6 +228,108 @@ private slots:
             t.passo();
             t.relogioTimer()->stop();
         }
+    }
+
+    // The manager's own substitution (Enter, then a bench man on) is on his
+    // match's row at once.
+    void substituicaoDoHumanoNoPlacar() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::TelaDiaJogo t;
+        t.show();
+        QVERIFY(abre_dia(&t));
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        for (int n = 0; n < 30; ++n) {
+            t.passo();
+            t.relogioTimer()->stop();
+        }
+        int sai = 0, entra = 0;
+        decisoes_.durante = [&] {
+            const auto [j, lado] = decisoes_.lados.back();
+            const jogodia_& m = diajogo().jogos[static_cast<size_t>(j)];
+            const auto& e = diajogo().escalacoes[static_cast<size_t>(lado == 1 ? m.escmandante : m.escvisitante)];
+            // The first man on the pitch for the first man on the bench.
+            for (int k = 0; k < 10 && !entra; ++k)
+                for (int v = 0; v < 7 && !entra; ++v) {
+                    const int fora = e.titulares[k], dentro = e.reservas[v];
+                    if (substituicao_manual(j, lado, k, v) >= 0) {
+                        sai = fora;
+                        entra = dentro;
+                    }
+                }
+            QVERIFY(entra > 0);
+        };
+        decisoes_.lados.clear();
+        QTest::keyClick(&t, Qt::Key_Return);
+        decisoes_.durante = nullptr;
+        t.relogioTimer()->stop();
+        QCOMPARE(decisoes_.lados.size(), size_t(1));
+        const ui::LinhaJogo* linha = t.linhas()[static_cast<size_t>(decisoes_.lados[0].first)];
+        QVERIFY(linha);
+        const auto& js = carreira().jogadores;
+        QVERIFY2(linha->textoLance().startsWith("(" + ui::qs(js[static_cast<size_t>(sai)].nome) + ") " +
+                                                ui::qs(js[static_cast<size_t>(entra)].nome)),
+                 qPrintable(linha->textoLance()));
+        QCOMPARE(linha->icone(), QString("i_sub"));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS"))
+            t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/placar-substituicao.png");
+        while (estadodia().fase == FaseDia::relogio) {
+            t.passo();
+            t.relogioTimer()->stop();
+        }
+    }
+
+    // A board that is not the day's (one refused, one never started) goes
+    // away without taking the day's board off the runner.
+    void soOPlacarDoDiaSaiDoDia() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::TelaDiaJogo a;
+        QVERIFY(abre_dia(&a));
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        a.passo();
+        a.relogioTimer()->stop();
+        { ui::TelaDiaJogo nunca; }
+        QCOMPARE(observadordia(), static_cast<ObservadorDia*>(&a));
+        {
+            ui::TelaDiaJogo outro;
+            outro.inicia();
+            QTest::qWait(20);
+            QCOMPARE(estadodia().passo, 1);
+            QVERIFY(!outro.relogioTimer()->isActive());
+        }
+        QCOMPARE(observadordia(), static_cast<ObservadorDia*>(&a));
+        while (estadodia().fase == FaseDia::relogio) {
+            a.passo();
+            a.relogioTimer()->stop();
+        }
+    }
+
+    // The injury dialog and the penalty announcement play their sounds.
+    void sonsDosDialogos() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        ui::registrasons();
+        if (!ui::somregistrado("contusao") || !ui::somregistrado("penalty")) QSKIP("sem os sons do jogo");
+        carreira().estado.opsom = 1;
+        QVERIFY(abre_dia(nullptr));
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        tique();
+        const int j = estadodia().jogoshumanos[0];
+        const jogodia_& m = diajogo().jogos[static_cast<size_t>(j)];
+        const int lado = carreira().clubes[static_cast<size_t>(m.mandante)].humano ? 1 : 2;
+        const auto& esc = diajogo().escalacoes[static_cast<size_t>(lado == 1 ? m.escmandante : m.escvisitante)];
+        {
+            ui::DialogoContusao d(j, lado, esc.titulares[0]);
+            QCOMPARE(ui::ultimosom(), QString("contusao"));
+        }
+        teste::Respondedor respondedor;
+        ui::DecisoesQt q;
+        const Penalti p = q.penalti(j, lado, true);
+        QVERIFY(p.batedor > 0);
+        QCOMPARE(ui::ultimosom(), QString("penalty"));
+        QCOMPARE(respondedor.textos.size(), qsizetype(1));
+        while (estadodia().fase == FaseDia::relogio) tique();
     }
 
     // Forty watched matches: the board's share of a tick.

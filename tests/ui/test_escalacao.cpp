@@ -8,6 +8,7 @@
 #include "match/escalacao.h"
 #include "match/tabelas.h"
 #include "ui/tela_escalacao.h"
+#include "ui/ui_texto.h"
 
 using namespace q12;
 
@@ -67,6 +68,43 @@ private slots:
         t.tiraCamisa(4);
         QCOMPARE(t.jogar(), -1);
         QCOMPARE(t.ultimaMensagem(), QString::fromUtf8(kMsgOnzeJogadores));
+    }
+
+    void contratoExpiradoECansaco() {
+        Carreira& c = carreira();
+        c.hoje = 41000;
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        QVERIFY(!t.avisoContratos()->isVisibleTo(&t));
+        // An expired contract marks the player on the list but does not bar
+        // him; as a starter he plays at 10 energy less, and the screen says so.
+        const int p = t.camisas().atletas[2];
+        auto& jp = c.jogadores[static_cast<size_t>(p)];
+        jp.fimcontrato = c.hoje - 1;
+        jp.energia = 60;
+        t.tiraCamisa(2);
+        QVERIFY(t.poeJogador(p, 2));
+        QVERIFY(t.avisoContratos()->isVisibleTo(&t));
+        QVERIFY(t.avisoContratos()->text().startsWith("Contrato expirado: " + ui::qs(jp.nome)));
+        // A worn-out starter without Resistência complains.
+        const int q = t.camisas().atletas[3];
+        auto& jq = c.jogadores[static_cast<size_t>(q)];
+        jq.energia = 10;
+        jq.caract1 = 4;
+        jq.humor = 3;
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
+            t.resize(1010, 700);
+            t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-contrato.png");
+        }
+        QVERIFY(t.jogar() >= 0);
+        QCOMPARE(jp.energia, 50);
+        QCOMPARE(jq.humor, 1);
+        const QString m = t.ultimaMensagem();
+        QVERIFY2(m.startsWith("Jogador: " + ui::qs(jq.nome) + " - Reclamação\n"), qPrintable(m));
+        QVERIFY2(m.endsWith("Gostaria de ser poupado por 1 ou mais jogos."), qPrintable(m));
+        QVERIFY(!m.contains(ui::qs(jp.nome)));  // 50 energy: no complaint
+        for (int r = 0; r < t.lista()->rowCount(); ++r)
+            if (t.lista()->jogadorDaLinha(r) == p) QCOMPARE(t.lista()->item(r, 11)->text(), QString("Contrato expirado"));
     }
 
     void clubeSemJogadoresNaoQuebra() {

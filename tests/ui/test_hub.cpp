@@ -152,8 +152,8 @@ private slots:
         foto(m, "hub-menu-jogos");
         m->hide();
         fechatudo();
-        // Alt+F4 (a close request) leaves the hub open.
-        QVERIFY(!h.close());
+        // Alt+F4 seen as a key is swallowed (the close button ends the game).
+        QTest::keyClick(&h, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(h.isVisible());
         QCOMPARE(h.rotuloClube()->text(), QString::fromStdString(
                                               cp1252_para_utf8(carreira().clubes[static_cast<size_t>(t.clube)].nome.view())));
@@ -195,6 +195,29 @@ private slots:
         QVERIFY(!h1.loteExecutado());
         QCOMPARE(lotehub(), uint64_t{0});
         QCOMPARE(h2.rotuloVez()->text(), QString("Vez de Bia"));
+        fechahub();
+        h1.liberaFechamento();
+        h2.liberaFechamento();
+    }
+
+    // Ana takes the second club and Bia the first: the turns follow the
+    // humans, the human slots follow the clubs. Each hub names its own manager.
+    void nomesDosTecnicosPeloClube() {
+        QVERIFY(teste::criacarreira(2, 4, true, true).ok);
+        QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kLiga; }));
+        const Carreira& c = carreira();
+        QVERIFY(c.estado.clubeshumanos[0] > c.estado.clubeshumanos[1]);
+        const Turno t1 = abrehub();
+        QCOMPARE(t1.humano, 0);
+        ui::TelaHub h1(t1, nullptr, 60000);
+        QCOMPARE(h1.rotuloVez()->text(), QString("Vez de Ana"));
+        QCOMPARE(h1.rotuloTecnico()->text(), QString("Técnico: Ana"));
+        foto(&h1, "hub-tecnico-do-clube");
+        const Turno t2 = proximoturno();
+        QCOMPARE(t2.humano, 1);
+        ui::TelaHub h2(t2, nullptr, 60000);
+        QCOMPARE(h2.rotuloVez()->text(), QString("Vez de Bia"));
+        QCOMPARE(h2.rotuloTecnico()->text(), QString("Técnico: Bia"));
         fechahub();
         h1.liberaFechamento();
         h2.liberaFechamento();

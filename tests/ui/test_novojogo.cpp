@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <memory>
 
 #include "../career/mundinho.h"
 #include "competitions/calendario.h"
@@ -48,8 +49,8 @@ QString rotulo(const char* texto, int tipo) {
 }
 
 // Answers the next message box, keeping its text.
-QString* respondemensagem() {
-    auto* texto = new QString;
+std::shared_ptr<QString> respondemensagem() {
+    auto texto = std::make_shared<QString>();
     QTimer::singleShot(0, [texto] {
         if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             *texto = m->text();
@@ -121,7 +122,7 @@ private slots:
 
         // Nothing marked: refused.
         nj->marca(29, false);
-        QString* msg = respondemensagem();
+        const auto msg = respondemensagem();
         nj->iniciar()->click();
         QCOMPARE(*msg, QString("Selecione pelo menos uma liga"));
         QVERIFY(tela<q12::ui::TelaNovoJogo>());
