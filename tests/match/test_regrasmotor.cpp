@@ -300,8 +300,8 @@ TEST_F(RegrasMotor, SegundoAmareloExpulsaERecalcula) {
 
 TEST_F(RegrasMotor, SegundoAmareloNoPassoContaComoExpulsaoESuspende) {
     criacarreira(2);
-    abre_dia();  // the day records the players' statistics
     preparajogo(0, 1);
+    diajogo().estatisticas = true;  // as on a real match day, not an isolated match
     auto& m = partida();
     auto& adv = diajogo().advertidos;
     adv.assign(esc(1).titulares, esc(1).titulares + 11);
