@@ -273,6 +273,7 @@ TEST_F(Ciclo, PremiosDaLigaEInicioDeTorneioNaoSeRepetem) {
         EXPECT_EQ(c->clubes[3].caixa, premio);
         // The next tournament day does not start it again.
         c->jogadores[5].energia = 40;
+        c->etapadia = kDiaJogado;  // the first tournament day was played
         posdia();
         EXPECT_EQ(c->estado.diaatual, 3);
         EXPECT_EQ(c->jogadores[5].energia, 40);
