@@ -12,6 +12,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/tela_diajogo.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -124,6 +125,8 @@ QPixmap ModeloClassificacao::escudo(int clube) const {
     return p;
 }
 
+bool ModeloClassificacao::proprio(int clube) { return clube >= 0 && clube == carreira().estado.clubeatual; }
+
 QVariant ModeloClassificacao::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= rowCount()) return {};
     const timesort_& r = linhas_[static_cast<size_t>(indice.row())];
@@ -155,12 +158,24 @@ QVariant ModeloClassificacao::data(const QModelIndex& indice, int papel) const {
         case Qt::TextAlignmentRole:
             return col == kClube ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
         case Qt::BackgroundRole:
+            // The player's own club in its colours; its place keeps the zone colour.
+            if (proprio(r.clube) && col != kRotulo) {
+                QColor fundo, texto;
+                coresclube(r.clube, fundo, texto);
+                return fundo;
+            }
             if (indice.row() < static_cast<int>(zonas_.size()) && zonas_[static_cast<size_t>(indice.row())] != Zona::nenhuma)
                 return corzona(zonas_[static_cast<size_t>(indice.row())]);
             return {};
-        case Qt::ForegroundRole: return QColor(Qt::black);
+        case Qt::ForegroundRole:
+            if (proprio(r.clube) && col != kRotulo) {
+                QColor fundo, texto;
+                coresclube(r.clube, fundo, texto);
+                return texto;
+            }
+            return QColor(Qt::black);
         case Qt::FontRole:
-            if (col == kPG) {
+            if (col == kPG || proprio(r.clube)) {
                 QFont f;
                 f.setBold(true);
                 return f;
