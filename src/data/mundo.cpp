@@ -188,7 +188,8 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
         t.nome.set(hn->nome);
         t.nacionalidade = hn->nacionalidade;
         t.humano = 1;
-        e.humanos[m] = j;
+        // By the human's slot, not by club order: slot k's turn shows manager humanos[k].
+        e.humanos[hn - c.humanosnovos.data()] = j;
         ++m;
     }
 
