@@ -279,11 +279,14 @@ TelaClassificacao::TelaClassificacao(QWidget* pai) : QDialog(pai) {
     connect(seletorestado_, &QComboBox::currentIndexChanged, this,
             [this] { mostra(kVisaoEstadual, seletorestado_->currentData().toInt()); });
 
-    // The own club's country first, when it is played.
-    int inicio = 0;
-    if (e.clubeatual >= 0 && e.clubeatual < static_cast<int>(c.clubes.size()))
-        inicio = std::max(indicepais(c.clubes[static_cast<size_t>(e.clubeatual)].pais), 0);
-    mostra(kVisaoNacional, inicio, 1);
+    // The own club's country and division first, when they are played.
+    int inicio = 0, divisao = 1;
+    if (e.clubeatual >= 0 && e.clubeatual < static_cast<int>(c.clubes.size())) {
+        const clube_& meu = c.clubes[static_cast<size_t>(e.clubeatual)];
+        inicio = std::max(indicepais(meu.pais), 0);
+        if (meu.divisao >= 1 && meu.divisao <= 4) divisao = meu.divisao;
+    }
+    mostra(kVisaoNacional, inicio, divisao);
 }
 
 void TelaClassificacao::trocaVisao() {

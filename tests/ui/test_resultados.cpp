@@ -90,6 +90,19 @@ private slots:
                     QVERIFY(!t.grade()->item(i, 3) || t.grade()->item(i, 3)->text().isEmpty());
                 }
             QVERIFY(jogado);
+            // The tables open on his division with his club in its colours.
+            ui::TelaClassificacao tc;
+            QCOMPARE(tc.titulosTabelas()[0]->text(), QString("%1ª divisão").arg(k.divisao));
+            const auto* m = static_cast<const ui::ModeloClassificacao*>(tc.tabelas()[0]->model());
+            QColor fundo, texto;
+            ui::coresclube(k.clube, fundo, texto);
+            int linhas = 0;
+            for (int i = 0; i < m->rowCount(); ++i)
+                if (m->linhas()[static_cast<size_t>(i)].clube == k.clube) {
+                    ++linhas;
+                    QCOMPARE(m->data(m->index(i, ui::ModeloClassificacao::kClube), Qt::BackgroundRole).value<QColor>(), fundo);
+                }
+            QCOMPARE(linhas, 1);
         }
     }
 
