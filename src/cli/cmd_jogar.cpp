@@ -183,8 +183,8 @@ int jogar(const Args& a) {
     if (temopcao(a, "--json")) imprimejson(r);
     else imprimetexto(r);
     if (temopcao(a, "--tempo"))
-        std::fprintf(stderr, "%d dias, %ld partidas em %.3f s (%.0f partidas/s)\n", r.dias, r.jogos, s,
-                     s > 0 ? r.jogos / s : 0.0);
+        std::fprintf(stderr, "%s, %s em %.3f s (%.0f partidas/s)\n", quantidade(r.dias, "dia", "dias").c_str(),
+                     quantidade(r.jogos, "partida", "partidas").c_str(), s, s > 0 ? r.jogos / s : 0.0);
     return 0;
 }
 

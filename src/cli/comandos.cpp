@@ -94,10 +94,6 @@ std::string alinha(const std::string& s, size_t largura) {
     return n >= largura ? s : s + std::string(largura - n, ' ');
 }
 
-std::string quantidade(long long n, const char* singular, const char* plural) {
-    return std::to_string(n) + " " + (n == 1 || n == -1 ? singular : plural);
-}
-
 // Files and folders that exist but cannot be read are named as such, never
 // passed over as if there were nothing there.
 bool varrepasta() {

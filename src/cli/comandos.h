@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ajudantes.h"  // quantidade
+
 namespace q12::cli {
 
 using Args = std::vector<std::string>;  // arguments after the command name
@@ -71,7 +73,5 @@ std::string utf8(const std::string& cp1252);
 
 // Pads UTF-8 text to a width in characters, not bytes (names carry accents).
 std::string alinha(const std::string& utf8, size_t largura);
-// "1 divisão", "2 divisões".
-std::string quantidade(long long n, const char* singular, const char* plural);
 
 }  // namespace q12::cli

@@ -178,10 +178,15 @@ std::vector<timesort_> ordenatabela(const std::vector<int32_t>& clubes, int tipo
     return t;
 }
 
+namespace {
+bool empatados(const timesort_& a, const timesort_& b) {
+    return a.pontos == b.pontos && a.saldo == b.saldo && a.golspro == b.golspro && a.vitorias == b.vitorias;
+}
+}  // namespace
+
 void rotulaposicoes(timesort_* t, int n) {
     for (int i = 0; i < n; ++i) {
-        const bool empatado = i > 0 && t[i].pontos == t[i - 1].pontos && t[i].saldo == t[i - 1].saldo &&
-                              t[i].golspro == t[i - 1].golspro && t[i].vitorias == t[i - 1].vitorias;
+        const bool empatado = i > 0 && empatados(t[i], t[i - 1]);
         if (empatado) {
             t[i].rotulo = str_<3>{};  // str_::limpa() hands memcpy a null pointer
             continue;
@@ -193,6 +198,12 @@ void rotulaposicoes(timesort_* t, int n) {
 }
 
 void rotulaposicoes(std::vector<timesort_>& t) { rotulaposicoes(t.data(), static_cast<int>(t.size())); }
+
+int lugarnatabela(const std::vector<timesort_>& t, size_t i) {
+    if (i >= t.size()) return 0;
+    while (i > 0 && empatados(t[i], t[i - 1])) --i;
+    return static_cast<int>(i) + 1;
+}
 
 // --- League tables ---------------------------------------------------------
 

@@ -51,6 +51,9 @@ std::vector<timesort_> ordenatabela(const std::vector<int32_t>& clubes, int tipo
 // difference, goals for and wins, else the row number and "º".
 void rotulaposicoes(timesort_* tabela, int n);
 void rotulaposicoes(std::vector<timesort_>& tabela);
+// Place of row i (0-based) by the same rule: a row level with the one above
+// shares its place. 1-based; 0 for a row outside the table.
+int lugarnatabela(const std::vector<timesort_>& tabela, size_t i);
 
 // --- League tables ---------------------------------------------------------
 

@@ -53,6 +53,11 @@ std::string textodinheiro(int64_t valor64) {
     return r;
 }
 
+std::string quantidade(long long n, const char* singular, const char* plural) {
+    // Portuguese takes the singular for one only; zero is plural.
+    return std::to_string(n) + " " + (n == 1 || n == -1 ? singular : plural);
+}
+
 std::string formatonumero(int64_t valor) {
     const uint64_t magnitude = valor < 0 ? 0 - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
     const std::string digitos = std::to_string(magnitude);

@@ -15,6 +15,9 @@ namespace q12 {
 std::string textodinheiro(int64_t valor);
 // "# ### ### ##0": 1200000 -> "1 200 000".
 std::string formatonumero(int64_t valor);
+// A count with its noun in agreement (UTF-8 words): "1 jogo", "2 jogos",
+// "0 pontos", "1 divisão".
+std::string quantidade(long long n, const char* singular, const char* plural);
 // Crest picture of a club or national team; empty when the file is missing.
 std::string caminhoescudo(int clube);
 // Shirt picture (kit 1..3); empty when missing.

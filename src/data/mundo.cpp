@@ -1,6 +1,8 @@
 #include "data/mundo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "career/extras.h"
 #include "club/valores.h"
@@ -34,6 +36,20 @@ int nivelvalido(int nivel) {
 }
 
 int divisaoentre(int d) { return d >= 0 && d <= 4 ? d : 0; }
+
+// Strength every player of a club starts from, before his random share.
+int baseforca(int nivel, int divisao, bool extra) {
+    if (extra) return kBaseNivel[nivel];
+    static constexpr int kBonus10[5] = {0, 20, 15, 10, 0};
+    static constexpr int kBonus20[5] = {1, 20, 15, 5, 1};
+    const int d = divisaoentre(divisao);
+    return nivel + (carreira().estado.formato == 4 ? kBonus10[d] : kBonus20[d]);
+}
+
+int64_t caixainicial(int divisao) {
+    const int d = divisaoentre(divisao);
+    return carreira().estado.estadual ? kCaixaEstaduais[d] : kCaixaSem[d];
+}
 
 // A player read from a file, with every value that indexes a table checked.
 bool jogadordoarquivo(const elenco_& e, int k, int pais, jogador_& j) {
@@ -135,7 +151,7 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
         const int d = divisaoentre(cl.divisao);
         std::copy(kCapacidades[d], kCapacidades[d] + 4, cl.capacidades);
         std::copy(kPrecos[d], kPrecos[d] + 4, cl.precos);
-        cl.caixa = din(e.estadual ? kCaixaEstaduais[d] : kCaixaSem[d]) + (1 + random(99)) * (kEscalaDinheiro / 100);
+        cl.caixa = din(caixainicial(cl.divisao)) + (1 + random(99)) * (kEscalaDinheiro / 100);
     }
 
     // 5. Managers; humans take over their clubs' entries.
@@ -172,7 +188,8 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
         t.nome.set(hn->nome);
         t.nacionalidade = hn->nacionalidade;
         t.humano = 1;
-        e.humanos[m] = j;
+        // By the human's slot, not by club order: slot k's turn shows manager humanos[k].
+        e.humanos[hn - c.humanosnovos.data()] = j;
         ++m;
     }
 
@@ -199,15 +216,7 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
     for (int j = 0; j < ntotal; ++j) {
         clube_& cl = c.clubes[static_cast<size_t>(j)];
         cl.nivel = nivelvalido(cl.nivel);
-        int b;
-        if (j < e.nclubes) {
-            static constexpr int kBonus10[5] = {0, 20, 15, 10, 0};
-            static constexpr int kBonus20[5] = {1, 20, 15, 5, 1};
-            const int d = divisaoentre(cl.divisao);
-            b = cl.nivel + (e.formato == 4 ? kBonus10[d] : kBonus20[d]);
-        } else {
-            b = kBaseNivel[cl.nivel];
-        }
+        const int b = baseforca(cl.nivel, cl.divisao, j >= e.nclubes);
         for (size_t i = faixas[static_cast<size_t>(j)].first; i < faixas[static_cast<size_t>(j)].second; ++i) {
             jogador_& p = c.jogadores[i];
             int f = b + random(6);
@@ -364,6 +373,45 @@ void selecionapaises(const std::vector<int>& paises, int formato) {
     }
     c.estado.nclubes = static_cast<int32_t>(c.clubes.size());
     c.estado.formato = formato;
+}
+
+fichaclube_ fichaclube(int clube) {
+    fichaclube_ r;
+    const Carreira& c = carreira();
+    if (clube < 0 || clube >= static_cast<int>(c.clubes.size())) return r;
+    const clube_& cl = c.clubes[static_cast<size_t>(clube)];
+    r.divisao = cl.divisao;
+    r.nivel = nivelvalido(cl.nivel);
+    for (int k = 0; k < 4; ++k) r.capacidade += kCapacidades[divisaoentre(cl.divisao)][k];
+    r.caixa = caixainicial(cl.divisao);
+    const std::string& nome = clube < static_cast<int>(c.arquivos.size()) ? c.arquivos[static_cast<size_t>(clube)] : "";
+    arquivoclube_ a;
+    if (nome.empty() || leclube(caminhojogo("teams/" + nome), a) != Leitura::ok) return r;
+    r.reputacao = std::clamp(a.cab.reputacao, 0, 5);
+    r.estadio = a.cab.estadio.str();
+    // Each player's strength as the load will draw it, at the mean of its
+    // random share; the eleven is the best goalkeeper and the ten best others.
+    const int b = baseforca(r.nivel, cl.divisao, clube >= c.estado.nclubes);
+    double goleiro = -1;
+    std::vector<double> outros;
+    for (int k = 0; k < kVagasElenco; ++k) {
+        jogador_ p;
+        if (!jogadordoarquivo(a.elenco, k, cl.pais, p)) continue;
+        double f = b + 2.5;
+        if (p.titular == 1) f += 8.5;
+        if (p.estrela) f += 9;
+        f = std::min(f, 100.0);
+        if (p.posicao == kGoleiro) goleiro = std::max(goleiro, f);
+        else outros.push_back(f);
+    }
+    std::sort(outros.begin(), outros.end(), std::greater<>());
+    if (outros.size() > 10) outros.resize(10);
+    if (goleiro >= 0) outros.push_back(goleiro);
+    double soma = 0;
+    for (double f : outros) soma += f;
+    r.jogadores = static_cast<int>(outros.size());
+    r.forca = outros.empty() ? 0 : static_cast<int>(std::lround(soma / static_cast<double>(outros.size())));
+    return r;
 }
 
 }  // namespace q12

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "data/arquivos.h"
+#include "data/cores.h"
 #include "data/enums.h"
 #include "data/texto.h"
 #include "editor/nomes.h"
@@ -252,6 +253,14 @@ void sorteiacores(Sorteio& r, cor_& fundo, cor_& texto, int& classe) {
     do {
         b = &kCores[r.n(static_cast<int>(std::size(kCores)))];
     } while (b->valor == a.valor || b->escura == a.escura);
+    // A pair that does not read well moves on to the next palette colour that
+    // does, without a further draw, so the rest of the world stays the same.
+    const size_t n = std::size(kCores);
+    for (size_t k = static_cast<size_t>(b - kCores), passo = 0;
+         passo < n && razaocontraste(a.valor, b->valor) < kContrasteMinimo; ++passo) {
+        k = (k + 1) % n;
+        b = &kCores[k];
+    }
     fundo = a.valor;
     texto = b->valor;
     classe = a.classe;

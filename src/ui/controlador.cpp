@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/estado.h"
 #include "match/diadejogo.h"
@@ -15,6 +16,7 @@
 #include "ui/tela_fimtemporada.h"
 #include "ui/tela_hub.h"
 #include "ui/tela_resultados.h"
+#include "ui/ui_texto.h"
 
 namespace q12::ui {
 
@@ -164,9 +166,9 @@ bool Controlador::jogaIncompleto(bool perguntar) {
     if (n >= kLugares) return false;
     if (perguntar) {
         QMessageBox m(QMessageBox::Question, "Quadrela 2012",
-                      QString("O seu time tem apenas %1 jogadores disponíveis para este jogo.\n"
+                      QString("O seu time tem apenas %1 para este jogo.\n"
                               "Jogar com os que restam?")
-                          .arg(n),
+                          .arg(qsutf8(quantidade(n, "jogador disponível", "jogadores disponíveis"))),
                       QMessageBox::Yes | QMessageBox::No, escalacao_);
         m.button(QMessageBox::Yes)->setText("Sim");
         m.button(QMessageBox::No)->setText("Não");

@@ -12,6 +12,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/tela_diajogo.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -124,6 +125,8 @@ QPixmap ModeloClassificacao::escudo(int clube) const {
     return p;
 }
 
+bool ModeloClassificacao::proprio(int clube) { return clube >= 0 && clube == carreira().estado.clubeatual; }
+
 QVariant ModeloClassificacao::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.row() >= rowCount()) return {};
     const timesort_& r = linhas_[static_cast<size_t>(indice.row())];
@@ -155,12 +158,24 @@ QVariant ModeloClassificacao::data(const QModelIndex& indice, int papel) const {
         case Qt::TextAlignmentRole:
             return col == kClube ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
         case Qt::BackgroundRole:
+            // The player's own club in its colours; its place keeps the zone colour.
+            if (proprio(r.clube) && col != kRotulo) {
+                QColor fundo, texto;
+                coresclube(r.clube, fundo, texto);
+                return fundo;
+            }
             if (indice.row() < static_cast<int>(zonas_.size()) && zonas_[static_cast<size_t>(indice.row())] != Zona::nenhuma)
                 return corzona(zonas_[static_cast<size_t>(indice.row())]);
             return {};
-        case Qt::ForegroundRole: return QColor(Qt::black);
+        case Qt::ForegroundRole:
+            if (proprio(r.clube) && col != kRotulo) {
+                QColor fundo, texto;
+                coresclube(r.clube, fundo, texto);
+                return texto;
+            }
+            return QColor(Qt::black);
         case Qt::FontRole:
-            if (col == kPG) {
+            if (col == kPG || proprio(r.clube)) {
                 QFont f;
                 f.setBold(true);
                 return f;
@@ -264,11 +279,14 @@ TelaClassificacao::TelaClassificacao(QWidget* pai) : QDialog(pai) {
     connect(seletorestado_, &QComboBox::currentIndexChanged, this,
             [this] { mostra(kVisaoEstadual, seletorestado_->currentData().toInt()); });
 
-    // The own club's country first, when it is played.
-    int inicio = 0;
-    if (e.clubeatual >= 0 && e.clubeatual < static_cast<int>(c.clubes.size()))
-        inicio = std::max(indicepais(c.clubes[static_cast<size_t>(e.clubeatual)].pais), 0);
-    mostra(kVisaoNacional, inicio, 1);
+    // The own club's country and division first, when they are played.
+    int inicio = 0, divisao = 1;
+    if (e.clubeatual >= 0 && e.clubeatual < static_cast<int>(c.clubes.size())) {
+        const clube_& meu = c.clubes[static_cast<size_t>(e.clubeatual)];
+        inicio = std::max(indicepais(meu.pais), 0);
+        if (meu.divisao >= 1 && meu.divisao <= 4) divisao = meu.divisao;
+    }
+    mostra(kVisaoNacional, inicio, divisao);
 }
 
 void TelaClassificacao::trocaVisao() {

@@ -37,6 +37,9 @@ public:
     QVariant data(const QModelIndex& indice, int papel) const override;
     QVariant headerData(int secao, Qt::Orientation o, int papel) const override;
 
+    // The club of the human whose turn it is, drawn in its colours.
+    static bool proprio(int clube);
+
 private:
     QPixmap escudo(int clube) const;
 

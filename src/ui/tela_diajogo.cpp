@@ -9,6 +9,7 @@
 #include <map>
 
 #include "competitions/registro.h"
+#include "data/cores.h"
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -40,18 +41,9 @@ void coresclube(int clube, QColor& fundo, QColor& texto) {
         return;
     }
     const clube_& c = cs[static_cast<size_t>(clube)];
-    // A club whose two colours are one would print invisible text.
-    if (c.corfundo == c.cortexto) {
-        fundo = QColor(20, 60, 120);
-        texto = Qt::white;
-        return;
-    }
-    fundo = corregistro(c.corfundo);
-    texto = corregistro(c.cortexto);
-    // Colours that nearly match (grey on red, navy on blue) give way to
-    // white or black, whichever reads better on the background.
-    auto luz = [](QColor k) { return 0.299 * k.redF() + 0.587 * k.greenF() + 0.114 * k.blueF(); };
-    if (std::abs(luz(fundo) - luz(texto)) < 0.3) texto = luz(fundo) > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
+    const parcores_ p = parlegivel(c.corfundo, c.cortexto);
+    fundo = corregistro(p.fundo);
+    texto = corregistro(p.texto);
 }
 
 namespace {

@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "career/novojogo.h"
+#include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/mundo.h"
 #include "ui/tela_novojogo.h"
 #include "ui/tela_progresso.h"
 #include "ui/ui_texto.h"
@@ -69,6 +71,30 @@ TelaEscolhaClube::TelaEscolhaClube(QWidget* titulo, QWidget* pai) : QWidget(pai)
     form->addWidget(paistime_, 2, 1);
     form->setColumnStretch(2, 1);
 
+    // What the selected club is: a new manager sees what he takes on.
+    ficha_ = new QFrame(this);
+    ficha_->setObjectName("ficha");
+    ficha_->setFixedSize(470, 196);
+    ficha_->setStyleSheet("QFrame#ficha { background-color: rgba(0, 0, 0, 70); border: 1px solid #5f8f68;"
+                          " border-radius: 6px; }");
+    escudoficha_ = new QLabel(ficha_);
+    escudoficha_->setFixedSize(72, 72);
+    escudoficha_->setAlignment(Qt::AlignCenter);
+    nomeficha_ = new QLabel(ficha_);
+    nomeficha_->setStyleSheet("font-size: 18px; font-weight: bold;");
+    textoficha_ = new QLabel(ficha_);
+    textoficha_->setTextFormat(Qt::RichText);
+    auto* fl = new QHBoxLayout(ficha_);
+    fl->addWidget(escudoficha_, 0, Qt::AlignTop);
+    auto* fc = new QVBoxLayout;
+    fc->addWidget(nomeficha_);
+    fc->addWidget(textoficha_, 1);
+    fl->addLayout(fc, 1);
+    ficha_->hide();
+    auto* topo = new QHBoxLayout;
+    topo->addLayout(form, 1);
+    topo->addWidget(ficha_, 0, Qt::AlignTop);
+
     areaclubes_ = new QVBoxLayout;
     botao_ = new QPushButton(this);
 
@@ -79,7 +105,7 @@ TelaEscolhaClube::TelaEscolhaClube(QWidget* titulo, QWidget* pai) : QWidget(pai)
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(24, 16, 24, 16);
     col->addWidget(cab_);
-    col->addLayout(form);
+    col->addLayout(topo);
     col->addLayout(areaclubes_, 1);
     col->addLayout(botoes);
 
@@ -199,6 +225,35 @@ QStringList TelaEscolhaClube::textosListas() const {
 
 void TelaEscolhaClube::atualizaBotao() {
     botao_->setEnabled(escolhido_ >= 0 && !nome_->text().trimmed().isEmpty());
+    atualizaFicha();
+}
+
+void TelaEscolhaClube::atualizaFicha() {
+    const Carreira& c = carreira();
+    if (escolhido_ < 0 || escolhido_ >= static_cast<int>(c.clubes.size())) {
+        ficha_->hide();
+        return;
+    }
+    const fichaclube_ f = fichaclube(escolhido_);
+    const std::string esc = caminhoescudo(escolhido_);
+    const QPixmap p = esc.empty() ? QPixmap() : QPixmap(QString::fromStdString(esc));
+    escudoficha_->setPixmap(p.isNull() ? QPixmap() : p.scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    nomeficha_->setText(qs(c.clubes[static_cast<size_t>(escolhido_)].nome));
+    auto linha = [](const QString& rotulo, const QString& valor) {
+        return QString("<tr><td style='color:#a9c9ae; padding-right:10px;'>%1</td><td>%2</td></tr>")
+            .arg(rotulo, valor.toHtmlEscaped());
+    };
+    QString t = "<table cellspacing='0' cellpadding='1'>";
+    t += linha("Nível", QString("%1 de 25").arg(f.nivel));
+    t += linha("Prestígio", QString("%1 de 5").arg(f.reputacao));
+    t += linha("Divisão", nomedivisao(f.divisao));
+    t += linha("Estádio", f.estadio.empty() ? QString("-") : qs1252(f.estadio));
+    t += linha("Capacidade", qsutf8(formatonumero(f.capacidade)) + " lugares");
+    t += linha("Caixa", qsutf8(textodinheiro(f.caixa)));
+    t += linha("Força do time titular", f.forca > 0 ? QString::number(f.forca) : QString("-"));
+    t += "</table>";
+    textoficha_->setText(t);
+    ficha_->show();
 }
 
 void TelaEscolhaClube::confirmar() {

@@ -2,6 +2,7 @@
 #pragma once
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,6 +37,10 @@ public:
     // Chooses a club as a click would (tests).
     bool escolhe(int clube);
     QStringList textosListas() const;  // every entry of the drop-down lists
+    // The card of the selected club: hidden while none is chosen.
+    QFrame* ficha() const { return ficha_; }
+    QLabel* textoFicha() const { return textoficha_; }
+    QLabel* escudoFicha() const { return escudoficha_; }
 
 public slots:
     void confirmar();
@@ -43,6 +48,7 @@ public slots:
 private:
     void montaClubes();
     void atualizaBotao();
+    void atualizaFicha();
 
     QPointer<QWidget> titulo_;
     int humano_ = 0;
@@ -58,6 +64,10 @@ private:
     QButtonGroup* radios_ = nullptr;
     std::vector<QComboBox*> listas_;
     QPushButton* botao_;
+    QFrame* ficha_;
+    QLabel* escudoficha_;
+    QLabel* nomeficha_;
+    QLabel* textoficha_;
 };
 
 }  // namespace q12::ui

@@ -63,10 +63,10 @@ QString colocacao(int c) {
         for (size_t i = 0; i < linhas.size(); ++i)
             if (linhas[i].clube == c)
                 return linhas[i].jogos == 0 ? QString("Nenhum jogo disputado")
-                                            : QString("%1º lugar, %2 pontos em %3 jogos")
-                                                  .arg(i + 1)
-                                                  .arg(linhas[i].pontos)
-                                                  .arg(linhas[i].jogos);
+                                            : QString("%1º lugar, %2 em %3")
+                                                  .arg(lugarnatabela(linhas, i))
+                                                  .arg(qsutf8(quantidade(linhas[i].pontos, "ponto", "pontos")),
+                                                       qsutf8(quantidade(linhas[i].jogos, "jogo", "jogos")));
     }
     return {};
 }

@@ -108,8 +108,10 @@ TelaNovoJogo::TelaNovoJogo(QWidget* titulo, QWidget* pai) : QWidget(pai), titulo
         const int p = paises_[static_cast<size_t>(r)];
         auto* b = new QTableWidgetItem(bandeira(p), "");
         grade_->setItem(r, kColBandeira, b);
-        auto* m = new QTableWidgetItem(p == kBrasil ? "1" : "0");
-        m->setTextAlignment(Qt::AlignCenter);
+        // A check box the whole cell toggles (the click handler below).
+        auto* m = new QTableWidgetItem;
+        m->setFlags(Qt::ItemIsEnabled);
+        m->setCheckState(p == kBrasil ? Qt::Checked : Qt::Unchecked);
         grade_->setItem(r, kColMarca, m);
         grade_->setItem(r, kColNome, new QTableWidgetItem(qsutf8(nomepais(p))));
         auto* n = new QTableWidgetItem(QString::number(varredura().completos[static_cast<size_t>(p)]));
@@ -128,11 +130,11 @@ TelaNovoJogo::TelaNovoJogo(QWidget* titulo, QWidget* pai) : QWidget(pai), titulo
     connect(grade_, &QTableWidget::cellClicked, this, [this](int r, int col) {
         if (col != kColMarca) return;
         auto* it = grade_->item(r, kColMarca);
-        it->setText(it->text() == "1" ? "0" : "1");
+        it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     todas_ = new QPushButton("Sel. todas", this);
     connect(todas_, &QPushButton::clicked, this, [this] {
-        for (int r = 0; r < grade_->rowCount(); ++r) grade_->item(r, kColMarca)->setText("1");
+        for (int r = 0; r < grade_->rowCount(); ++r) grade_->item(r, kColMarca)->setCheckState(Qt::Checked);
     });
 
     copa_ = new QCheckBox("Jogar Copa do Brasil", this);
@@ -223,13 +225,13 @@ TelaNovoJogo::TelaNovoJogo(QWidget* titulo, QWidget* pai) : QWidget(pai), titulo
 std::vector<int> TelaNovoJogo::marcados() const {
     std::vector<int> r;
     for (int i = 0; i < grade_->rowCount(); ++i)
-        if (grade_->item(i, kColMarca)->text() == "1") r.push_back(paises_[static_cast<size_t>(i)]);
+        if (grade_->item(i, kColMarca)->checkState() == Qt::Checked) r.push_back(paises_[static_cast<size_t>(i)]);
     return r;
 }
 
 void TelaNovoJogo::marca(int pais, bool sim) {
     for (int i = 0; i < grade_->rowCount(); ++i)
-        if (paises_[static_cast<size_t>(i)] == pais) grade_->item(i, kColMarca)->setText(sim ? "1" : "0");
+        if (paises_[static_cast<size_t>(i)] == pais) grade_->item(i, kColMarca)->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
 }
 
 void TelaNovoJogo::paisMudou() {

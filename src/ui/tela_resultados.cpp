@@ -71,9 +71,11 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     continuar_->setDefault(true);
     continuar_->setStyleSheet("font-size: 18px; padding: 10px 30px;");
 
-    // Today's results, in fixture order, with the human clubs' competition first.
+    // Today's results, in fixture order. The screen opens on the competition
+    // of the human whose turn it is, else on the first one a human played.
+    const int atual = c.estado.clubeatual;
     std::vector<int> comps;
-    int primeira = -1;
+    int primeira = -1, dohumano = -1;
     for (size_t i = 0; i < c.tabela.size(); ++i) {
         const jogo_& j = c.tabela[i];
         if (!j.jogado || j.data != c.hoje) continue;
@@ -83,7 +85,15 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
         const clube_* m = clube(j.mandante);
         const clube_* v = clube(j.visitante);
         if (primeira < 0 && ((m && m->humano) || (v && v->humano))) primeira = k;
+        if (dohumano < 0 && atual >= 0 && (j.mandante == atual || j.visitante == atual)) dohumano = k;
     }
+    // On a day he did not play, his own division's results.
+    const clube_* eu = clube(atual);
+    if (dohumano < 0 && eu && eu->divisao >= 1) {
+        const int liga = achacompeticao(kLiga, eu->pais, eu->divisao);
+        if (std::find(comps.begin(), comps.end(), liga) != comps.end()) dohumano = liga;
+    }
+    if (dohumano >= 0) primeira = dohumano;
     for (int k : comps) {
         QString nome = qsutf8(nomecompeticao(k));
         if (nome.isEmpty()) nome = qsutf8(nomecompeticao_tipo(c.estado.tipodia));
@@ -169,9 +179,10 @@ void TelaResultados::enchegrade() {
         auto* p = new QTableWidgetItem(placar);
         p->setTextAlignment(Qt::AlignCenter);
         auto* b = new QTableWidgetItem(escudo(j.visitante), v ? qs(v->nome) : "?");
-        auto* pub = new QTableWidgetItem(j.publico > 0 ? qsutf8(formatonumero(j.publico)) : QString("-"));
+        // Blank until the match has attendance.
+        auto* pub = new QTableWidgetItem(j.publico > 0 ? qsutf8(formatonumero(j.publico)) : QString());
         pub->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* ren = new QTableWidgetItem(j.renda > 0 ? qsutf8(textodinheiro(j.renda)) : QString("-"));
+        auto* ren = new QTableWidgetItem(j.renda > 0 ? qsutf8(textodinheiro(j.renda)) : QString());
         ren->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont f = p->font();
         f.setBold(true);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "competitions/calendario.h"
 #include "data/ajudantes.h"
@@ -132,8 +133,8 @@ void TelaTabelaJogos::enchelocal() {
     if (visao_ == kNacional) {
         for (size_t i = 0; i < c.paises.size(); ++i)
             local_->addItem(bandeira(c.paises[i].pais), qsutf8(nomepais(c.paises[i].pais)), static_cast<int>(i));
-        // The human's country first.
-        const int h = c.estado.clubeshumanos[0];
+        // The country of the human whose turn it is.
+        const int h = c.estado.clubeatual >= 0 ? c.estado.clubeatual : c.estado.clubeshumanos[0];
         if (h >= 0) {
             const int ip = local_->findText(qsutf8(nomepais(c.clubes[static_cast<size_t>(h)].pais)));
             if (ip >= 0) local_->setCurrentIndex(ip);
@@ -156,8 +157,14 @@ void TelaTabelaJogos::encherodadas() {
     for (int turno = 1; turno <= 2; ++turno)
         for (int r = 1; r <= R; ++r)
             rodadas_->addItem(QString("%1ª rodada - %2º turno").arg(r).arg(turno), turno * 100 + r);
+    // The league opens on the round being played; the others on their first.
+    int atual = 0;
+    if (visao_ == kNacional && c.estado.turnoliga <= 2)
+        atual = std::max(0, rodadas_->findData(c.estado.turnoliga * 100 + c.estado.rodadaliga));
+    else if (visao_ == kNacional)
+        atual = rodadas_->count() - 1;
+    rodadas_->setCurrentIndex(atual);
     rodadas_->blockSignals(false);
-    rodadas_->setCurrentIndex(0);
 }
 
 void TelaTabelaJogos::enchegrade() {
@@ -213,11 +220,12 @@ void TelaTabelaJogos::enchegrade() {
         placar->setTextAlignment(Qt::AlignCenter);
         grade_->setItem(r, kColPlacar, placar);
         grade_->setItem(r, kColVisitante, new QTableWidgetItem(escudo(j.visitante), nomeclube(j.visitante)));
-        if (j.jogado) {
+        // Attendance and income stay blank until the match has them.
+        if (j.jogado && j.publico > 0) {
             auto* p = new QTableWidgetItem(qsutf8(formatonumero(j.publico)));
             p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grade_->setItem(r, kColPublico, p);
-            auto* d = new QTableWidgetItem(qsutf8(formatonumero(j.renda)));
+            auto* d = new QTableWidgetItem(j.renda > 0 ? qsutf8(formatonumero(j.renda)) : QString());
             d->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grade_->setItem(r, kColRenda, d);
         }

@@ -399,6 +399,32 @@ TEST_F(CriacaoMundo, ArquivoSumidoDaClubeVazioSemQuebrar) {
     EXPECT_EQ(carreira().tabela.size(), 380u);  // no cup fixtures: the cup is not offered yet
 }
 
+TEST_F(CriacaoMundo, CadaHumanoGuardaOSeuTecnicoQualquerQueSejaAOrdemDosClubes) {
+    // The second human takes a club listed before the first human's (another
+    // country, or a lower index): each turn must still name its own manager.
+    teste::criaclubes(kBrasil, 25);
+    varrecabecalhos();
+    OpcoesNovoJogo o = real({kBrasil}, 4);
+    o.nhumanos = 2;
+    ASSERT_EQ(iniciajogo(o), "");
+    preparaescolhatimes();
+    std::vector<int> ofertados = clubesdadivisao(0, 1);
+    for (int j : clubesdadivisao(0, 2)) ofertados.push_back(j);
+    std::sort(ofertados.begin(), ofertados.end());
+    ASSERT_EQ(escolhetime(0, ofertados.back(), "Ana", 29), "");
+    ASSERT_EQ(escolhetime(1, ofertados.front(), "Bia", 11), "");
+    auto r = criamundo();
+    ASSERT_TRUE(r.ok) << r.erro;
+    const Carreira& c = carreira();
+    const char* nomes[2] = {"Ana", "Bia"};
+    for (int h = 0; h < 2; ++h) {
+        const int tec = c.estado.humanos[h];
+        ASSERT_GE(tec, 0);
+        EXPECT_EQ(c.tecnicos[static_cast<size_t>(tec)].nome.str(), nomes[h]);
+        EXPECT_EQ(c.tecnicos[static_cast<size_t>(tec)].clube, c.estado.clubeshumanos[h]);
+    }
+}
+
 TEST_F(CriacaoMundo, HumanoSemOnzeJogadoresSabeNaHora) {
     // The human's file changes between the choice and the loading.
     struct Caso {

@@ -195,6 +195,10 @@ TEST_F(Tabelas, OrdenaERotulaComEmpates) {
     // 4 has fewer wins; 5, 6, 7 are level on everything.
     EXPECT_EQ(ordem, (std::vector<int>{1, 3, 0, 2, 4, 5, 6, 7}));
     EXPECT_EQ(rotulos, (std::vector<std::string>{"1º", "2º", "3º", "", "5º", "6º", "", ""}));
+    // A level row takes the place of the labelled row above it, as the hub says it.
+    std::vector<int> lugares;
+    for (size_t i = 0; i <= t.size(); ++i) lugares.push_back(lugarnatabela(t, i));
+    EXPECT_EQ(lugares, (std::vector<int>{1, 2, 3, 3, 5, 6, 6, 6, 0}));
     EXPECT_EQ(t[2].empates, 3);
     EXPECT_EQ(t[2].saldo, 4);
 

@@ -180,9 +180,11 @@ TEST_F(Mundo, HumanoDeslocaOTecnicoDoArquivo) {
     c.clubes[2].humano = 1;
     c.humanosnovos = {{utf8_para_cp1252("João"), 11, 2}, {"Ana", 29, 1}};
     ASSERT_TRUE(carregamundo());
-    // Humans are met in club order: Beta is the first, Gama the second.
-    EXPECT_EQ(c.estado.humanos[0], 1);
-    EXPECT_EQ(c.estado.humanos[1], 2);
+    // Each human slot holds the manager of the club its human chose (João, the
+    // first slot, took Gama), whatever the club order; the file's managers move
+    // to the spare entries in club order.
+    EXPECT_EQ(c.estado.humanos[0], 2);
+    EXPECT_EQ(c.estado.humanos[1], 1);
     EXPECT_EQ(c.estado.humanos[2], -1);
     EXPECT_EQ(c.tecnicos[1].nome.view(), "Ana");
     EXPECT_EQ(c.tecnicos[1].humano, 1);

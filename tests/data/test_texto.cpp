@@ -43,6 +43,14 @@ TEST(Formatonumero, GruposDeTres) {
     EXPECT_EQ(formatonumero(INT64_MIN), "-9 223 372 036 854 775 808");
 }
 
+TEST(Quantidade, SingularSoParaUm) {
+    EXPECT_EQ(quantidade(1, "jogo", "jogos"), "1 jogo");
+    EXPECT_EQ(quantidade(2, "jogo", "jogos"), "2 jogos");
+    EXPECT_EQ(quantidade(0, "ponto", "pontos"), "0 pontos");
+    EXPECT_EQ(quantidade(-1, "ponto", "pontos"), "-1 ponto");
+    EXPECT_EQ(quantidade(1, "divisão", "divisões"), "1 divisão");
+}
+
 TEST(Derivafuncao, RegrasPorPosicao) {
     struct Caso { int pos, c1, c2, funcao; };
     const Caso casos[] = {

@@ -18,6 +18,7 @@
 #include "comum/fixture.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
+#include "data/cores.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/texto.h"
@@ -198,6 +199,16 @@ TEST_F(GerarMundo, ClubFilesAreCompleteWithUniqueNamesAndSensibleSquads) {
         EXPECT_GE(porposicao[kAtacante], 4);
     }
     for (int p : {kBrasil, 11, 97, 65, 104, 3, 72}) EXPECT_GE(topo[p], 20) << nomepais(p);
+}
+
+TEST_F(GerarMundo, EveryClubAndNationalTeamNameReadsOnItsColours) {
+    const Mundo& m = mundo();
+    ASSERT_FALSE(m.clubes.empty());
+    for (size_t i = 0; i < m.clubes.size(); ++i)
+        EXPECT_GE(razaocontraste(m.clubes[i].cab.corfundo, m.clubes[i].cab.cortexto), kContrasteMinimo)
+            << m.arquivosclubes[i];
+    for (const auto& [pais, s] : m.selecoes)
+        EXPECT_GE(razaocontraste(s.reg.corfundo, s.reg.cortexto), kContrasteMinimo) << nomepais(pais);
 }
 
 TEST_F(GerarMundo, NationalTeamsCoverTheConfederationsAndShareTheClubsStars) {

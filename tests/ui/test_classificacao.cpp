@@ -108,6 +108,37 @@ private slots:
         QVERIFY(t.width() <= 1024 && t.height() <= 768);
     }
 
+    void clubeProprioNasSuasCoresLegiveis() {
+        mundopequeno();
+        rodadas(3);
+        // The player's club comes from a foreign file with grey on red: its row
+        // reads in white on its red, its place keeps the zone colour.
+        const int meu = carreira().paises[0].classificacao[0][0];
+        clube_& cl = carreira().clubes[static_cast<size_t>(meu)];
+        cl.corfundo = 0x2E10C8;
+        cl.cortexto = 0x808080;
+        carreira().estado.clubeatual = meu;
+        ui::TelaClassificacao t;
+        const auto* m = modelo(t.tabelas()[0]);
+        int linha = -1;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->linhas()[static_cast<size_t>(r)].clube == meu) linha = r;
+        QVERIFY(linha >= 0);
+        for (int col : {int(ui::ModeloClassificacao::kClube), int(ui::ModeloClassificacao::kPG)}) {
+            QCOMPARE(m->data(m->index(linha, col), Qt::BackgroundRole).value<QColor>(), QColor(200, 16, 46));
+            QCOMPARE(m->data(m->index(linha, col), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+            QVERIFY(m->data(m->index(linha, col), Qt::FontRole).value<QFont>().bold());
+        }
+        QVERIFY(linha < 4);  // the leader, in a continental place
+        QCOMPARE(m->data(m->index(linha, ui::ModeloClassificacao::kRotulo), Qt::BackgroundRole).value<QColor>(),
+                 ui::corzona(ui::Zona::continental1));
+        // Every other row stays black on its zone colour.
+        const int outra = linha == 0 ? 1 : 0;
+        QCOMPARE(m->data(m->index(outra, ui::ModeloClassificacao::kClube), Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::black));
+        QVERIFY(!m->data(m->index(outra, ui::ModeloClassificacao::kClube), Qt::FontRole).value<QFont>().bold());
+    }
+
     void divisoesEPaises() {
         mundopequeno();
         rodadas(2);

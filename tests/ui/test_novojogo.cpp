@@ -7,13 +7,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <functional>
+#include <numeric>
 
 #include "../career/mundinho.h"
 #include "competitions/calendario.h"
 #include "data/aleatorio.h"
+#include "data/ajudantes.h"
 #include "data/arquivos.h"
+#include "data/elencos.h"
+#include "data/enums.h"
+#include "data/mundo.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "ui/tela_escolhaclube.h"
@@ -102,6 +109,18 @@ private slots:
         QCOMPARE(nj->humanos()->currentText(), QString("1"));
         QCOMPARE(nj->formato()->currentText(), QString("Divisões com 10 times cada"));
         QCOMPARE(nj->grade()->rowCount(), 3);  // Alemanha, Argentina, Brasil with 22+ clubs
+        // The selection is a check box that a click on its cell toggles.
+        QTableWidgetItem* marcabrasil = nj->grade()->item(2, 1);
+        QCOMPARE(nj->grade()->item(2, 2)->text(), QString("Brasil"));
+        QCOMPARE(marcabrasil->checkState(), Qt::Checked);
+        QCOMPARE(nj->grade()->item(0, 1)->checkState(), Qt::Unchecked);
+        QVERIFY(marcabrasil->text().isEmpty());
+        const QPoint meio = nj->grade()->visualItemRect(marcabrasil).center();
+        QTest::mouseClick(nj->grade()->viewport(), Qt::LeftButton, {}, meio);
+        QCOMPARE(marcabrasil->checkState(), Qt::Unchecked);
+        QVERIFY(nj->marcados().empty());
+        QTest::mouseClick(nj->grade()->viewport(), Qt::LeftButton, {}, meio);
+        QCOMPARE(nj->marcados(), std::vector<int>{29});
 
         // Couplings.
         nj->inter1()->setChecked(false);
@@ -145,8 +164,21 @@ private slots:
         QVERIFY(!ec->botao()->isEnabled());
         ec->nome()->setText("Ana");
         const int clube = q12::carreira().paises[1].divisoes[0][0];
+        QVERIFY(!ec->ficha()->isVisible());
         QVERIFY(ec->escolhe(clube));
         QVERIFY(ec->botao()->isEnabled());
+        // The card tells what the club is before it is taken.
+        QVERIFY(ec->ficha()->isVisible());
+        const q12::fichaclube_ prevista = q12::fichaclube(clube);
+        QCOMPARE(prevista.divisao, 1);
+        QCOMPARE(prevista.jogadores, 11);
+        QVERIFY(prevista.forca > 0 && prevista.capacidade > 0 && prevista.caixa > 0);
+        const QString ficha = ec->textoFicha()->text();
+        for (const QString& parte : {QString("%1 de 25").arg(prevista.nivel), QString("%1 de 5").arg(prevista.reputacao),
+                                     QString("1ª divisão"), QString::fromStdString(q12::formatonumero(prevista.capacidade)),
+                                     QString::fromStdString(q12::textodinheiro(prevista.caixa)),
+                                     QString("<td>%1</td>").arg(prevista.forca)})
+            QVERIFY2(ficha.contains(parte), qPrintable(parte));
         foto(ec, "3-escolhaclube");
         ec->botao()->click();
         QCOMPARE(ec->cabecalho()->text(), QString("Time 2"));
@@ -167,6 +199,20 @@ private slots:
         auto* hub = tela<q12::ui::TelaHub>();
         QVERIFY(hub);
         foto(hub, "5-hub");
+        {
+            // The card's strength is the loaded eleven's, give or take the draw.
+            int goleiro = 0;
+            std::vector<int> outros;
+            for (const int32_t j : q12::elenco(clube)) {
+                const q12::jogador_& p = q12::carreira().jogadores[static_cast<size_t>(j)];
+                if (p.posicao == q12::kGoleiro) goleiro = std::max(goleiro, int(p.forca));
+                else outros.push_back(p.forca);
+            }
+            std::sort(outros.begin(), outros.end(), std::greater<>());
+            outros.resize(std::min<size_t>(outros.size(), 10));
+            const double media = (goleiro + std::accumulate(outros.begin(), outros.end(), 0)) / 11.0;
+            QVERIFY2(std::abs(media - prevista.forca) <= 2.0, qPrintable(QString::number(media)));
+        }
         QVERIFY(hub->rotuloData()->text().startsWith("22/04/2012"));
         hub->liberaFechamento();
         delete hub;

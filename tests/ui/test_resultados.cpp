@@ -3,14 +3,130 @@
 
 #include "career/ciclo.h"
 #include "carreira_ui.h"
+#include "competitions/registro.h"
+#include "data/cores.h"
+#include "data/enums.h"
 #include "match/diadejogo.h"
+#include "ui/tela_classificacao.h"
+#include "ui/tela_diajogo.h"
 #include "ui/tela_resultados.h"
+#include "ui/tela_tabelajogos.h"
+#include "ui/ui_texto.h"
 
 using namespace q12;
+
+namespace {
+
+// Ana in Brazil's first division, Bia in Argentina's second.
+bool doispaises(int& ana, int& bia) {
+    novacarreira();
+    semeiafixo(2012);
+    varredura() = Varredura{};
+    poepastajogo(teste::pastamundo());
+    varrecabecalhos();
+    OpcoesNovoJogo o;
+    o.pais = kBrasil;
+    o.paises = {11, kBrasil};
+    o.nhumanos = 2;
+    o.formato = 4;
+    if (!iniciajogo(o).empty()) return false;
+    preparaescolhatimes();
+    const Carreira& c = carreira();
+    if (c.paises.size() != 2 || c.paises[0].pais != 11) return false;
+    const std::vector<int> br = clubesdadivisao(1, 1), ar = clubesdadivisao(0, 2);
+    if (br.empty() || ar.empty()) return false;
+    ana = br[0];
+    bia = ar[0];
+    return escolhetime(0, ana, "Ana", kBrasil).empty() && escolhetime(1, bia, "Bia", 11).empty() && criamundo().ok;
+}
+
+}  // namespace
 
 class TesteResultados : public QObject {
     Q_OBJECT
 private slots:
+    // Each human, on his turn, finds his own division first.
+    void abreNaDivisaoDoHumanoDaVez() {
+        Q12_EXIGE_MUNDO();
+        int ana = -1, bia = -1;
+        QVERIFY(doispaises(ana, bia));
+        Carreira& c = carreira();
+        QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kLiga; }));
+        preparadiadejogo();
+        joga_dia_inteiro();
+        struct Caso {
+            int clube, pais, divisao;
+        };
+        for (const Caso& k : {Caso{ana, kBrasil, 1}, Caso{bia, 11, 2}, Caso{ana, kBrasil, 1}}) {
+            c.estado.clubeatual = k.clube;
+            ui::TelaResultados r;
+            QCOMPARE(r.competicoes()->currentData().toInt(), achacompeticao(kLiga, k.pais, k.divisao));
+            bool achou = false;
+            for (int i = 0; i < r.grade()->rowCount(); ++i) {
+                const QTableWidgetItem* it = r.grade()->item(i, 0);
+                if (!it || r.grade()->columnSpan(i, 0) > 1) continue;
+                const jogo_& j = c.tabela[static_cast<size_t>(it->data(Qt::UserRole).toInt())];
+                achou = achou || j.mandante == k.clube || j.visitante == k.clube;
+                // No attendance yet: blank, never a 0.
+                QVERIFY(r.grade()->item(i, 3)->text().isEmpty() && r.grade()->item(i, 4)->text().isEmpty());
+            }
+            QVERIFY(achou);
+        }
+        posdia();
+
+        // The fixtures open on the human's country and the round to be played.
+        QVERIFY(c.estado.rodadaliga == 2 && c.estado.turnoliga == 1);
+        for (const Caso& k : {Caso{ana, kBrasil, 1}, Caso{bia, 11, 2}}) {
+            c.estado.clubeatual = k.clube;
+            ui::TelaTabelaJogos t;
+            QCOMPARE(t.local()->currentText(), ui::qsutf8(nomepais(k.pais)));
+            QCOMPARE(t.cabecalho()->text(), QString("2ª rodada - 1º turno"));
+            t.rodadas()->setCurrentIndex(0);
+            // Played rounds: scores, and blank attendance until it exists.
+            bool jogado = false;
+            for (int i = 0; i < t.grade()->rowCount(); ++i)
+                if (t.grade()->columnSpan(i, 0) == 1 && t.grade()->item(i, 1)->text() != "x") {
+                    jogado = true;
+                    QVERIFY(!t.grade()->item(i, 3) || t.grade()->item(i, 3)->text().isEmpty());
+                }
+            QVERIFY(jogado);
+            // The tables open on his division with his club in its colours.
+            ui::TelaClassificacao tc;
+            QCOMPARE(tc.titulosTabelas()[0]->text(), QString("%1ª divisão").arg(k.divisao));
+            const auto* m = static_cast<const ui::ModeloClassificacao*>(tc.tabelas()[0]->model());
+            QColor fundo, texto;
+            ui::coresclube(k.clube, fundo, texto);
+            int linhas = 0;
+            for (int i = 0; i < m->rowCount(); ++i)
+                if (m->linhas()[static_cast<size_t>(i)].clube == k.clube) {
+                    ++linhas;
+                    QCOMPARE(m->data(m->index(i, ui::ModeloClassificacao::kClube), Qt::BackgroundRole).value<QColor>(), fundo);
+                }
+            QCOMPARE(linhas, 1);
+        }
+    }
+
+    // The generator's colours read well on every club of the default world, and
+    // the screens' pair reads well on every club of a career.
+    void coresLegiveisNoMundoPadrao() {
+        Q12_EXIGE_MUNDO();
+        QVERIFY(teste::criacarreira(1).ok);
+        varrecabecalhos();  // the career let its scan go
+        QVERIFY(varredura().cabecalhos.size() > 1000);
+        int ruins = 0;
+        for (const cabecalho_& h : varredura().cabecalhos) ruins += razaocontraste(h.corfundo, h.cortexto) < kContrasteMinimo;
+        QCOMPARE(ruins, 0);
+        auto rgb = [](const QColor& q) { return static_cast<cor_>(q.red() | (q.green() << 8) | (q.blue() << 16)); };
+        Carreira& c = carreira();
+        QVERIFY(!c.clubes.empty());
+        c.clubes[0].cortexto = c.clubes[0].corfundo;  // a foreign file with one colour
+        for (size_t i = 0; i < c.clubes.size(); ++i) {
+            QColor fundo, texto;
+            ui::coresclube(static_cast<int>(i), fundo, texto);
+            QVERIFY2(razaocontraste(rgb(fundo), rgb(texto)) >= kContrasteMinimo, qPrintable(QString::number(i)));
+        }
+    }
+
     void enterChamaPosdia() {
         Q12_EXIGE_MUNDO();
         QVERIFY(teste::criacarreira(1).ok);
