@@ -119,6 +119,18 @@ int conta_disponiveis(int clube, int tipo, Disponiveis* contagem) {
     return total;
 }
 
+int disponiveisproximojogo(int clube) {
+    const Carreira& c = carreira();
+    int tipo = c.estado.tipodia;
+    tdata data = 0;
+    for (const jogo_& j : c.tabela)
+        if ((j.mandante == clube || j.visitante == clube) && !j.jogado && j.data >= c.hoje && (data == 0 || j.data < data)) {
+            data = j.data;
+            tipo = j.tipo;
+        }
+    return conta_disponiveis(clube, tipo);
+}
+
 int melhor_candidato(Candidatos& c, int posicao, int lado, int funcao, int codigo) {
     const Plano pl = plano(codigo, posicao);
     const bool zagueiro = codigo >= 3 && codigo <= 8;

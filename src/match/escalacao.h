@@ -25,6 +25,9 @@ int conta_disponiveis(int clube);
 // Every club in [0, n) in one pass over the players.
 void conta_disponiveis_todos(int n);
 int conta_disponiveis(int clube, int tipo, Disponiveis* contagem = nullptr);
+// Counted for the competition of the club's next unplayed fixture (a league
+// suspension counts on a day without matches too); the day's type when none.
+int disponiveisproximojogo(int clube);
 
 // The sorted candidates of one line-up build; each is taken at most once.
 struct Candidatos {

@@ -38,6 +38,13 @@ QString reclamacao(int p) {
         "jogos está me deixando descontente. Gostaria de ser poupado por 1 ou mais jogos."};
     return "Jogador: " + qs(J(p).nome) + " - Reclamação\n" + QString::fromUtf8(textos[random(2)]);
 }
+// The grid's own contract words, or the days left when under a month.
+QString situacaocontrato(const jogador_& j) {
+    const tdata hoje = carreira().hoje;
+    const QString t = qsutf8(textogradecontrato(j, hoje));
+    if (!t.isEmpty() || !contratoemfim(j, hoje)) return t;
+    return QString("Contrato termina em %1 dias").arg(diasdecontrato(j, hoje));
+}
 QColor cor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
 
@@ -104,6 +111,8 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     contratos_ = new QLabel(this);
     contratos_->setWordWrap(true);
     contratos_->setObjectName("contratos");
+    contrato_ = new QPushButton("Propor contrato", this);
+    contrato_->setToolTip("Propor um novo contrato ao jogador selecionado na lista");
     jogar_ = new QPushButton("Jogar >>", this);
     administrar_ = new QPushButton("<< Administrar Time ", this);
 
@@ -146,6 +155,7 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     direita->addWidget(salvar_);
     direita->addWidget(disponiveis_);
     direita->addWidget(contratos_);
+    direita->addWidget(contrato_);
     direita->addStretch();
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(administrar_);
@@ -194,9 +204,11 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
         QAction* contrato = menu.addAction("Propor contrato");
         contrato->setEnabled(J(p).emprestimo != 2);  // his contract date is the loan's
         if (menu.exec(lista_->viewport()->mapToGlobal(ponto)) != contrato) return;
-        DialogoContrato d(p, this);
-        if (d.exec() == QDialog::Accepted) montaLista();
+        propoeContrato(p);
     });
+    connect(lista_, &QTableWidget::currentCellChanged, this, [this] { atualizaBotaoContrato(); });
+    connect(contrato_, &QPushButton::clicked, this, [this] { propoeContrato(lista_->jogadorDaLinha(lista_->currentRow())); });
+    atualizaBotaoContrato();
 
     // Opens on "4-4-2"; a saved line-up, when kept, takes over.
     formacoes_->blockSignals(true);
@@ -210,6 +222,23 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
             atualizaCampo();
         }
     }
+}
+
+void TelaEscalacao::propoeContrato(int p) {
+    if (!valido(p) || J(p).clube != clube_ || J(p).emprestimo == 2) return;
+    DialogoContrato d(p, this);
+    if (d.exec() != QDialog::Accepted) return;
+    const int linha = lista_->currentRow();
+    montaLista();
+    lista_->setCurrentCell(linha, 1);
+    atualizaCampo();
+}
+
+void TelaEscalacao::atualizaBotaoContrato() {
+    const int p = lista_->jogadorDaLinha(lista_->currentRow());
+    const bool pode = valido(p) && J(p).emprestimo != 2;
+    contrato_->setEnabled(pode);
+    contrato_->setText(pode ? "Propor contrato: " + qs(J(p).nome) : QString("Propor contrato"));
 }
 
 void TelaEscalacao::preencheCombos() {
@@ -244,10 +273,18 @@ void TelaEscalacao::montaLista() {
             QString::number(j.forca), QString("%1%").arg(j.energia), qsutf8(letralado(j.lado)),
             qsutf8(textodinheiro(unidades(j.passe))), QString::number(j.gols),
             qsutf8(textocaracts(j.caract1, j.caract2)), QString::number(j.idade), QString::number(j.humor),
-            motivo.isEmpty() ? qsutf8(textogradecontrato(j, carreira().hoje)) : motivo};
+            motivo.isEmpty() ? situacaocontrato(j) : motivo};
+        // Contracts ending within 30 days or ended: the player's row is marked.
+        const bool emfim = contratoemfim(j, carreira().hoje);
+        const QString dica = emfim ? qsutf8(textodetalhecontrato(j, carreira().hoje)) : QString();
         for (int c = 0; c < vals.size(); ++c) {
             auto* it = new QTableWidgetItem(vals[c]);
             it->setData(Qt::UserRole, static_cast<int>(i));
+            it->setData(kPapelContrato, emfim);
+            if (emfim) {
+                it->setBackground(QColor(255, 236, 179));
+                it->setToolTip(dica);
+            }
             // Red bars him; amber (an expired contract) only warns.
             if (!motivo.isEmpty())
                 it->setForeground(disponivel(static_cast<int>(i), clube_, tipo_) ? QColor(175, 105, 0) : QColor(170, 40, 40));

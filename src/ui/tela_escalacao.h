@@ -52,6 +52,13 @@ public:
     ListaElenco* lista() const { return lista_; }
     QLabel* avisoContratos() const { return contratos_; }
     QListWidget* formacoes() const { return formacoes_; }
+    QPushButton* botaoContrato() const { return contrato_; }
+    // Marks on the squad rows of players whose contract ends within 30 days
+    // or has ended (Qt::UserRole + 1 on the row's cells).
+    static constexpr int kPapelContrato = Qt::UserRole + 1;
+    // The contract dialog for a player of the squad; the list is refreshed
+    // after a signature.
+    void propoeContrato(int jogador);
 
 signals:
     void confirmada(int escalacao);
@@ -62,6 +69,7 @@ private:
     void atualizaCampo();
     void avisa(const QString& texto);
     void preencheCombos();
+    void atualizaBotaoContrato();
     int clube_, tipo_;
     Camisas camisas_;
     bool silencioso_ = false;
@@ -73,7 +81,7 @@ private:
     QCheckBox* salvar_;
     QLabel* disponiveis_;
     QLabel* contratos_;
-    QPushButton *jogar_, *administrar_;
+    QPushButton *jogar_, *administrar_, *contrato_;
 };
 
 }  // namespace q12::ui

@@ -107,6 +107,57 @@ private slots:
             if (t.lista()->jogadorDaLinha(r) == p) QCOMPARE(t.lista()->item(r, 11)->text(), QString("Contrato expirado"));
     }
 
+    void marcaContratosNoFimEBotaoProporContrato() {
+        Carreira& c = carreira();
+        c.hoje = 41000;
+        std::vector<int> elenco0;
+        for (size_t i = 1; i < c.jogadores.size(); ++i)
+            if (c.jogadores[i].clube == 0) {
+                c.jogadores[i].fimcontrato = c.hoje + 200;
+                elenco0.push_back(static_cast<int>(i));
+            }
+        QVERIFY(elenco0.size() >= 4);
+        // Ended, a week, 30 days: marked; 31 days: not.
+        const int dias[] = {-1, 7, 30, 31};
+        for (int k = 0; k < 4; ++k) c.jogadores[static_cast<size_t>(elenco0[static_cast<size_t>(k)])].fimcontrato = c.hoje + dias[k];
+        c.jogadores[static_cast<size_t>(elenco0[4])].emprestimo = 2;
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        QVERIFY(t.botaoContrato()->isVisibleTo(&t));
+        QVERIFY(!t.botaoContrato()->isEnabled());  // nobody selected
+        int linha30 = -1, linhaemprestado = -1;
+        for (int r = 0; r < t.lista()->rowCount(); ++r) {
+            const int p = t.lista()->jogadorDaLinha(r);
+            const bool marcado = p == elenco0[0] || p == elenco0[1] || p == elenco0[2];
+            QCOMPARE(t.lista()->item(r, 1)->data(ui::TelaEscalacao::kPapelContrato).toBool(), marcado);
+            QCOMPARE(t.lista()->item(r, 1)->toolTip().isEmpty(), !marcado);
+            if (p == elenco0[2]) linha30 = r;
+            if (p == elenco0[4]) linhaemprestado = r;
+        }
+        QCOMPARE(t.lista()->item(linha30, 11)->text(), QString("Contrato termina em 30 dias"));
+        // The button works on the selected player and opens the offer.
+        t.lista()->setCurrentCell(linha30, 1);
+        QVERIFY(t.botaoContrato()->isEnabled());
+        QVERIFY(t.botaoContrato()->text().endsWith(ui::qs(c.jogadores[static_cast<size_t>(elenco0[2])].nome)));
+        QString aberto;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                aberto = d->metaObject()->className();
+                d->close();
+            }
+        });
+        t.botaoContrato()->click();
+        QCOMPARE(aberto, QString("q12::ui::DialogoContrato"));
+        // A loaned-in player's date is the loan's: no offer.
+        t.lista()->setCurrentCell(linhaemprestado, 1);
+        QVERIFY(!t.botaoContrato()->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
+            t.lista()->setCurrentCell(linha30, 1);
+            t.resize(1010, 700);
+            t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-botao-contrato.png");
+        }
+    }
+
     void clubeSemJogadoresNaoQuebra() {
         carreira().clubes.push_back(clubevazio());
         const int c = static_cast<int>(carreira().clubes.size()) - 1;
