@@ -25,6 +25,11 @@ int conta_disponiveis(int clube);
 // Every club in [0, n) in one pass over the players.
 void conta_disponiveis_todos(int n);
 int conta_disponiveis(int clube, int tipo, Disponiveis* contagem = nullptr);
+// Names for the shirts of one eleven (Windows-1252, like the records): the
+// surname; initial + surname ("J. Silva") when another shirt shares it; the
+// full name when even that repeats. An empty shirt (<= 0) gets "".
+std::vector<std::string> nomesdascamisas(std::span<const int32_t> jogadores);
+
 // Counted for the competition of the club's next unplayed fixture (a league
 // suspension counts on a day without matches too); the day's type when none.
 int disponiveisproximojogo(int clube);

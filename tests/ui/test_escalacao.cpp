@@ -7,6 +7,7 @@
 #include "data/estado.h"
 #include "match/escalacao.h"
 #include "match/tabelas.h"
+#include "ui/tela_escalacao_campo.h"
 #include "ui/tela_escalacao.h"
 #include "ui/ui_texto.h"
 
@@ -157,6 +158,39 @@ private slots:
             t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-botao-contrato.png");
         }
     }
+
+    void camisasNaoSeSobrepoemENomesUnicos() {
+        // Two starters sharing a surname.
+        Carreira& c = carreira();
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        t.resize(1010, 700);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        const int a = t.camisas().atletas[1], b = t.camisas().atletas[2];
+        c.jogadores[static_cast<size_t>(a)].nome.set("Joao Silva");
+        c.jogadores[static_cast<size_t>(b)].nome.set("Pedro Silva");
+        for (int f = 1; f <= kFormacoes; ++f) {
+            t.escolheFormacao(f);
+            const ui::Campo* campo = t.campo();
+            QSet<QString> nomes;
+            for (int i = 0; i < 18; ++i) {
+                const QRect r = campo->areaCamisa(i);
+                QVERIFY2(campo->rect().contains(r), qPrintable(QString("%1 camisa %2").arg(f).arg(i)));
+                for (int k = i + 1; k < 18; ++k)
+                    QVERIFY2(!r.intersects(campo->areaCamisa(k)),
+                             qPrintable(QString("%1: camisas %2 e %3").arg(formacao(f).nome).arg(i).arg(k)));
+                if (i < 11) nomes.insert(campo->nomeCamisa(i));
+            }
+            QCOMPARE(nomes.size(), 11);
+        }
+        QSet<QString> silvas;
+        for (int i = 0; i < 11; ++i)
+            if (campo_tem_silva(t.campo()->nomeCamisa(i))) silvas.insert(t.campo()->nomeCamisa(i));
+        QCOMPARE(silvas, QSet<QString>({"J. Silva", "P. Silva"}));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-camisas.png");
+    }
+    static bool campo_tem_silva(const QString& n) { return n.endsWith("Silva"); }
 
     void clubeSemJogadoresNaoQuebra() {
         carreira().clubes.push_back(clubevazio());

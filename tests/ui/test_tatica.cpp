@@ -5,6 +5,7 @@
 #include "data/estado.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
+#include "match/tabelas.h"
 #include "match/diadejogo.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogo_decisoes_qt.h"
@@ -89,6 +90,27 @@ private slots:
         QCOMPARE(pen, jogo + " - Intervalo\n\nPênalti para " + ui::qs(c.clubes[0].nome) + ", cobrado por " +
                           ui::qs(c.jogadores[static_cast<size_t>(batedor)].nome) + ".\nGol de pênalti!");
         estadodia() = EstadoDia{};
+    }
+
+    void camisasNaoSeSobrepoemEmNenhumaFormacao() {
+        auto& e = diajogo().escalacoes[0];
+        for (int f = 1; f <= kFormacoes; ++f) {
+            const auto& cods = formacao(f).codigos;
+            e.posicoes[10] = cods[0];
+            for (int k = 0; k < 10; ++k) e.posicoes[k] = cods[static_cast<size_t>(k + 1)];
+            ui::TelaTatica t(1, 1);
+            t.resize(1000, 690);
+            t.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&t));
+            const ui::Campo* campo = t.campo();
+            for (int i = 0; i < 18; ++i) {
+                const QRect r = campo->areaCamisa(i);
+                QVERIFY2(campo->rect().contains(r), qPrintable(QString("%1 camisa %2").arg(f).arg(i)));
+                for (int k = i + 1; k < 18; ++k)
+                    QVERIFY2(!r.intersects(campo->areaCamisa(k)),
+                             qPrintable(QString("%1: camisas %2 e %3").arg(formacao(f).nome).arg(i).arg(k)));
+            }
+        }
     }
 
     void dialogoDeContusao() {
