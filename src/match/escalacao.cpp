@@ -119,6 +119,18 @@ int conta_disponiveis(int clube, int tipo, Disponiveis* contagem) {
     return total;
 }
 
+int formacaodascamisas(const Camisas& c) {
+    std::array<int32_t, kLugares> nossos = c.codigos;
+    std::sort(nossos.begin(), nossos.end());
+    for (int f = 1; f <= kFormacoes; ++f) {
+        std::array<int32_t, kLugares> deles{};
+        for (size_t k = 0; k < kLugares; ++k) deles[k] = formacao(f).codigos[k];
+        std::sort(deles.begin(), deles.end());
+        if (deles == nossos) return f;
+    }
+    return 0;
+}
+
 std::vector<std::string> nomesdascamisas(std::span<const int32_t> jogadores) {
     const auto& js = carreira().jogadores;
     const size_t n = jogadores.size();

@@ -69,6 +69,9 @@ struct Camisas {
 };
 inline constexpr const char* kMsgOnzeJogadores =
     "Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.";
+// The template 1..10 whose spots the shirts take, in any order; 0 after a
+// move no template has.
+int formacaodascamisas(const Camisas& c);
 // Shirts filled automatically for template 1..10 from the club's available
 // players, strongest first.
 Camisas preenche_camisas(int clube, int formacao, int tipo);

@@ -131,7 +131,7 @@ private slots:
             const int p = t.lista()->jogadorDaLinha(r);
             const bool marcado = p == elenco0[0] || p == elenco0[1] || p == elenco0[2];
             QCOMPARE(t.lista()->item(r, 1)->data(ui::TelaEscalacao::kPapelContrato).toBool(), marcado);
-            QCOMPARE(t.lista()->item(r, 1)->toolTip().isEmpty(), !marcado);
+            QCOMPARE(t.lista()->item(r, 1)->toolTip().contains("ontrato"), marcado);
             if (p == elenco0[2]) linha30 = r;
             if (p == elenco0[4]) linhaemprestado = r;
         }
@@ -189,6 +189,55 @@ private slots:
             if (campo_tem_silva(t.campo()->nomeCamisa(i))) silvas.insert(t.campo()->nomeCamisa(i));
         QCOMPARE(silvas, QSet<QString>({"J. Silva", "P. Silva"}));
         if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-camisas.png");
+    }
+    void gradeCabeSemRolagemEMarcaTitulares() {
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        t.resize(1010, 700);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        auto* l = t.lista();
+        int soma = 0;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            QVERIFY2(l->columnWidth(c) >= 18, qPrintable(QString::number(c)));
+            soma += l->columnWidth(c);
+            QVERIFY(!l->horizontalHeaderItem(c)->toolTip().isEmpty());
+        }
+        QVERIFY2(soma <= l->viewport()->width(), qPrintable(QString("%1 > %2").arg(soma).arg(l->viewport()->width())));
+        QVERIFY(t.width() <= 1024 && t.height() <= 768);
+        // Starters and the bench marked on the grid, as the shirts hold them.
+        int titulares = 0, reservas = 0;
+        for (int r = 0; r < l->rowCount(); ++r) {
+            const int papel = l->item(r, 0)->data(ui::TelaEscalacao::kPapelEscalado).toInt();
+            const int p = l->jogadorDaLinha(r);
+            const auto& a = t.camisas().atletas;
+            const auto pos = std::find(a.begin(), a.end(), p);
+            const int esperado = pos == a.end() ? 0 : pos - a.begin() < 11 ? 1 : 2;
+            QCOMPARE(papel, esperado);
+            titulares += papel == 1;
+            reservas += papel == 2;
+        }
+        QCOMPARE(titulares, 11);
+        QVERIFY(reservas > 0);
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-grade.png");
+    }
+
+    void listaMostraAFormacaoEmUso() {
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        for (int f = 1; f <= kFormacoes; ++f) {
+            t.escolheFormacao(f);
+            QCOMPARE(t.formacoes()->currentRow(), f - 1);
+            QVERIFY(t.formacoes()->currentItem()->isSelected());
+        }
+        // A shirt moved to a spot of its own: no template is in use.
+        t.escolheFormacao(4);
+        QVERIFY(t.mudaCodigo(3, 23));
+        QCOMPARE(t.formacoes()->currentRow(), -1);
+        QVERIFY(t.formacoes()->selectedItems().isEmpty());
+        // Back to a template by hand: "4-4-2" has 22 and 24 up front.
+        t.formacoes()->setCurrentRow(6);
+        QCOMPARE(t.camisas().codigos[1], int32_t{formacao(7).codigos[1]});
     }
     static bool campo_tem_silva(const QString& n) { return n.endsWith("Silva"); }
 
