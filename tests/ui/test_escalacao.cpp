@@ -7,7 +7,7 @@
 #include "data/estado.h"
 #include "match/escalacao.h"
 #include "match/tabelas.h"
-#include "ui/tela_escalacao_campo.h"
+#include "campo_teste.h"
 #include "ui/tela_escalacao.h"
 #include "ui/ui_texto.h"
 
@@ -173,15 +173,10 @@ private slots:
         for (int f = 1; f <= kFormacoes; ++f) {
             t.escolheFormacao(f);
             const ui::Campo* campo = t.campo();
+            const QString falha = teste::sobreposicao(*campo);
+            QVERIFY2(falha.isEmpty(), qPrintable(QString(formacao(f).nome) + ": " + falha));
             QSet<QString> nomes;
-            for (int i = 0; i < 18; ++i) {
-                const QRect r = campo->areaCamisa(i);
-                QVERIFY2(campo->rect().contains(r), qPrintable(QString("%1 camisa %2").arg(f).arg(i)));
-                for (int k = i + 1; k < 18; ++k)
-                    QVERIFY2(!r.intersects(campo->areaCamisa(k)),
-                             qPrintable(QString("%1: camisas %2 e %3").arg(formacao(f).nome).arg(i).arg(k)));
-                if (i < 11) nomes.insert(campo->nomeCamisa(i));
-            }
+            for (int i = 0; i < 11; ++i) nomes.insert(campo->nomeCamisa(i));
             QCOMPARE(nomes.size(), 11);
         }
         QSet<QString> silvas;

@@ -8,16 +8,23 @@
 
 using namespace q12;
 
+namespace {
+// A career whose first match day with the human club was just played.
+bool diajogado() {
+    if (!teste::criacarreira(1).ok || !teste::jogaatehumano()) return false;
+    preparadiadejogo();
+    joga_dia_inteiro();
+    return true;
+}
+}  // namespace
+
 class TesteResultados : public QObject {
     Q_OBJECT
 private slots:
     void enterChamaPosdia() {
         Q12_EXIGE_MUNDO();
-        QVERIFY(teste::criacarreira(1).ok);
+        QVERIFY(diajogado());
         Carreira& c = carreira();
-        QVERIFY(teste::jogaatehumano());
-        preparadiadejogo();
-        joga_dia_inteiro();
         const int dia = c.estado.diaatual;
         const tdata hoje = c.hoje;
         int jogados = 0;
@@ -57,11 +64,8 @@ private slots:
 
     void autoresDosGolsComMinutos() {
         Q12_EXIGE_MUNDO();
-        QVERIFY(teste::criacarreira(1).ok);
+        QVERIFY(diajogado());
         Carreira& c = carreira();
-        QVERIFY(teste::jogaatehumano());
-        preparadiadejogo();
-        joga_dia_inteiro();
         ui::TelaResultados r;
         r.competicoes()->setCurrentIndex(0);
         // Every goal of every row is under its side's name, with its minute.

@@ -7,6 +7,7 @@
 #include "match/motor.h"
 #include "match/tabelas.h"
 #include "match/diadejogo.h"
+#include "campo_teste.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/ui_texto.h"
@@ -102,14 +103,8 @@ private slots:
             t.resize(1000, 690);
             t.show();
             QVERIFY(QTest::qWaitForWindowExposed(&t));
-            const ui::Campo* campo = t.campo();
-            for (int i = 0; i < 18; ++i) {
-                const QRect r = campo->areaCamisa(i);
-                QVERIFY2(campo->rect().contains(r), qPrintable(QString("%1 camisa %2").arg(f).arg(i)));
-                for (int k = i + 1; k < 18; ++k)
-                    QVERIFY2(!r.intersects(campo->areaCamisa(k)),
-                             qPrintable(QString("%1: camisas %2 e %3").arg(formacao(f).nome).arg(i).arg(k)));
-            }
+            const QString falha = teste::sobreposicao(*t.campo());
+            QVERIFY2(falha.isEmpty(), qPrintable(QString(formacao(f).nome) + ": " + falha));
         }
     }
 
