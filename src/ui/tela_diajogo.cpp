@@ -267,6 +267,9 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     for (const char* n : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) iconeevento(n, 16);
     velocidade_ = new QLabel(this);
     velocidade_->setObjectName("rodape");
+    // Its text comes after the first layout: room for it is kept from the start.
+    velocidade_->setMinimumWidth(130);
+    velocidade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     links_ = new QLabel(this);
     links_->setObjectName("links");
     links_->setTextFormat(Qt::RichText);
@@ -278,7 +281,7 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     rolagem_->setFocusPolicy(Qt::NoFocus);
     rolagem_->viewport()->setStyleSheet("background: transparent;");
 
-    auto* rodape = new QLabel("F1 a F6: velocidade do relógio    Enter ou Espaço: tática do seu time    Clique num jogo: seus lances", this);
+    auto* rodape = new QLabel("F1 a F6: velocidade    Enter ou Espaço: tática do seu time    Clique num jogo: seus lances", this);
     rodape->setObjectName("rodape");
 
     auto* esquerda = new QVBoxLayout;

@@ -220,7 +220,8 @@ void Campo::paintEvent(QPaintEvent*) {
         QString rotulo = rotuloDesenhado(i);
         if (mostraforca_ && static_cast<size_t>(c.jogador) < js.size()) {
             const auto& j = js[static_cast<size_t>(c.jogador)];
-            rotulo += QString("\n%1/%2%").arg(j.forca).arg(j.energia);
+            // The bench's narrower labels drop the percent sign.
+            rotulo += QString(i < 11 ? "\n%1/%2%" : "\n%1/%2").arg(j.forca).arg(j.energia);
         }
         const QRect t = retanguloRotulo(i);
         p.setPen(Qt::black);
