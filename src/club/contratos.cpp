@@ -135,6 +135,21 @@ void verificacontratos(int clube) {
     }
 }
 
+bool contratoemfim(const jogador_& j, tdata hoje, int dias) {
+    return j.fimcontrato > 0 && (contratoexpirado(j, hoje) || diasdecontrato(j, hoje) <= dias);
+}
+
+ContagemContratos contacontratos(int clube, tdata hoje, int dias) {
+    ContagemContratos n;
+    const auto& js = carreira().jogadores;
+    for (const int32_t p : elenco(clube)) {
+        const jogador_& j = js[static_cast<size_t>(p)];
+        if (contratoexpirado(j, hoje)) ++n.terminados;
+        else if (contratoemfim(j, hoje, dias)) ++n.terminando;
+    }
+    return n;
+}
+
 std::string textogradecontrato(const jogador_& j, tdata hoje) {
     if (j.fimcontrato <= 0) return "";
     if (contratoexpirado(j, hoje)) return kContratoExpirado;

@@ -59,6 +59,16 @@ void assinacontrato(int jogador, int64_t w, int duracao);
 // Automatic renewal (opcontrato) and the notices (opemails) for every player
 // of the club.
 void verificacontratos(int clube);
+// A club's contracts that end within `dias` days (still running) and those
+// that have ended; dates never set count in neither.
+struct ContagemContratos {
+    int terminando = 0;
+    int terminados = 0;
+};
+inline constexpr int kDiasAvisoContrato = 30;
+ContagemContratos contacontratos(int clube, tdata hoje, int dias = kDiasAvisoContrato);
+// The player's contract ends within `dias` days or has ended.
+bool contratoemfim(const jogador_& j, tdata hoje, int dias = kDiasAvisoContrato);
 // The squad grid's wage cell: expired, one week, under three weeks, or "".
 std::string textogradecontrato(const jogador_& j, tdata hoje);
 // The detail panel: "Contrato até ", "Emprestado até " or expired.

@@ -408,6 +408,7 @@ bool abre_dia(ObservadorDia* o) {
     const int tipo = c.estado.tipodia;
     estado.tipo = tipo;
     estado.intervalo = kIntervaloAbertura;
+    estado.gols.reserve(1024);
     prepara_dia(tipo, false);
     diajogo().estatisticas = true;
     if (tipo == kLiga || tipo == kCopa) {
@@ -594,10 +595,37 @@ void mostra_lances(size_t desde) {
     for (size_t k = desde; k < diajogo().lances.size(); ++k) mostra_lance(static_cast<int>(k));
 }
 
+bool lancegol(const lance_& l) {
+    return l.tipo == kLanceGol || l.tipo == kLanceGolContra || l.tipo == kLanceGolFalta || l.tipo == kLanceGolPenalti;
+}
+
+int minutodejogo(int n) { return minutodopasso(n) + (tempodopasso(n) == 2 ? 45 : 0); }
+
+std::vector<lance_> lancesdojogo(int jogo) {
+    std::vector<lance_> r;
+    if (jogo < 1 || jogo > estado.njogos) return r;
+    for (const lance_& l : diajogo().lances)
+        if (l.jogo == jogo) r.push_back(l);
+    // A step shows its predicted goals before its own events; the list keeps time order.
+    std::stable_sort(r.begin(), r.end(), [](const lance_& a, const lance_& b) { return a.passo < b.passo; });
+    return r;
+}
+
+std::vector<lance_> golsdapartida(int partida) {
+    std::vector<lance_> r;
+    for (const GolDia& g : estado.gols)
+        if (g.partida == partida) r.push_back(g.lance);
+    std::stable_sort(r.begin(), r.end(), [](const lance_& a, const lance_& b) { return a.passo < b.passo; });
+    return r;
+}
+
 void encerra_jogos() {
     if (estado.encerrado) return;
     estado.encerrado = true;
     estado.relogioativo = false;
+    // The round results name the scorers after the group's events are gone.
+    for (const lance_& l : diajogo().lances)
+        if (lancegol(l) && l.jogo >= 1 && l.jogo <= estado.njogos) estado.gols.push_back({M(l.jogo).partida, l});
     Carreira& c = carreira();
     const int tipo = estado.tipo;
     auto& escs = diajogo().escalacoes;

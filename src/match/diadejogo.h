@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "match/partida.h"
 
@@ -85,6 +86,12 @@ public:
     virtual void fimgrupo(int /*grupo*/) {}
 };
 
+// A goal of a fixture played today, kept past its group for the round results.
+struct GolDia {
+    int32_t partida = -1;  // index in carreira().tabela
+    lance_ lance{};        // jogo is the slot it had in its group
+};
+
 // The day's state; reset by abre_dia, read by the screens.
 struct EstadoDia {
     FaseDia fase = FaseDia::fechado;
@@ -105,6 +112,7 @@ struct EstadoDia {
     int jogosdodia = 0;           // matches played since abre_dia
     int gruposassistidos = 0;
     std::string erro;             // UTF-8: why a group or day was refused ("" none)
+    std::vector<GolDia> gols;     // goals of the groups already ended, in order
 };
 EstadoDia& estadodia();
 
@@ -148,6 +156,17 @@ void mostra_lance(int lance);
 // Shows every event from index `desde` on: those recorded off the clock (a
 // human's substitution in the tactics screen) are shown like the step's own.
 void mostra_lances(size_t desde);
+// The events of match slot `jogo` of the current group so far, in the order
+// they happened (those recorded off the clock included). For the screens;
+// the step never calls it.
+std::vector<lance_> lancesdojogo(int jogo);
+// The goals of today's fixture `partida` (index in tabela) whose group has
+// ended, in the order they were scored.
+std::vector<lance_> golsdapartida(int partida);
+// Whether the event is a goal (own goals included).
+bool lancegol(const lance_& l);
+// The minute of the match (1..90 and beyond) of day step n.
+int minutodejogo(int n);
 // Ends the group's matches and writes everything back; runs once per group.
 void encerra_jogos();
 // Plays the current (prepared) group at once without display.

@@ -119,6 +119,58 @@ int conta_disponiveis(int clube, int tipo, Disponiveis* contagem) {
     return total;
 }
 
+int formacaodascamisas(const Camisas& c) {
+    std::array<int32_t, kLugares> nossos = c.codigos;
+    std::sort(nossos.begin(), nossos.end());
+    for (int f = 1; f <= kFormacoes; ++f) {
+        std::array<int32_t, kLugares> deles{};
+        for (size_t k = 0; k < kLugares; ++k) deles[k] = formacao(f).codigos[k];
+        std::sort(deles.begin(), deles.end());
+        if (deles == nossos) return f;
+    }
+    return 0;
+}
+
+std::vector<std::string> nomesdascamisas(std::span<const int32_t> jogadores) {
+    const auto& js = carreira().jogadores;
+    const size_t n = jogadores.size();
+    std::vector<std::string> nomes(n), curtos(n);
+    for (size_t i = 0; i < n; ++i) {
+        const int p = jogadores[i];
+        if (!jogadorvalido(p)) continue;
+        std::string nome(js[static_cast<size_t>(p)].nome.view());
+        while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+        const size_t esp = nome.find_last_of(' ');
+        nomes[i] = nome;
+        curtos[i] = esp == std::string::npos ? nome : nome.substr(esp + 1);
+    }
+    auto repete = [&](const std::vector<std::string>& v, size_t i) {
+        for (size_t k = 0; k < n; ++k)
+            if (k != i && !v[i].empty() && v[k] == v[i]) return true;
+        return false;
+    };
+    std::vector<std::string> r = curtos;
+    for (size_t i = 0; i < n; ++i)
+        if (repete(curtos, i) && curtos[i] != nomes[i]) r[i] = nomes[i].substr(0, 1) + ". " + curtos[i];
+    // Same initial and surname: only the full names tell them apart.
+    const std::vector<std::string> segunda = r;
+    for (size_t i = 0; i < n; ++i)
+        if (repete(segunda, i)) r[i] = nomes[i];
+    return r;
+}
+
+int disponiveisproximojogo(int clube) {
+    const Carreira& c = carreira();
+    int tipo = c.estado.tipodia;
+    tdata data = 0;
+    for (const jogo_& j : c.tabela)
+        if ((j.mandante == clube || j.visitante == clube) && !j.jogado && j.data >= c.hoje && (data == 0 || j.data < data)) {
+            data = j.data;
+            tipo = j.tipo;
+        }
+    return conta_disponiveis(clube, tipo);
+}
+
 int melhor_candidato(Candidatos& c, int posicao, int lado, int funcao, int codigo) {
     const Plano pl = plano(codigo, posicao);
     const bool zagueiro = codigo >= 3 && codigo <= 8;

@@ -25,6 +25,14 @@ int conta_disponiveis(int clube);
 // Every club in [0, n) in one pass over the players.
 void conta_disponiveis_todos(int n);
 int conta_disponiveis(int clube, int tipo, Disponiveis* contagem = nullptr);
+// Names for the shirts of one eleven (Windows-1252, like the records): the
+// surname; initial + surname ("J. Silva") when another shirt shares it; the
+// full name when even that repeats. An empty shirt (<= 0) gets "".
+std::vector<std::string> nomesdascamisas(std::span<const int32_t> jogadores);
+
+// Counted for the competition of the club's next unplayed fixture (a league
+// suspension counts on a day without matches too); the day's type when none.
+int disponiveisproximojogo(int clube);
 
 // The sorted candidates of one line-up build; each is taken at most once.
 struct Candidatos {
@@ -61,6 +69,9 @@ struct Camisas {
 };
 inline constexpr const char* kMsgOnzeJogadores =
     "Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.";
+// The template 1..10 whose spots the shirts take, in any order; 0 after a
+// move no template has.
+int formacaodascamisas(const Camisas& c);
 // Shirts filled automatically for template 1..10 from the club's available
 // players, strongest first.
 Camisas preenche_camisas(int clube, int formacao, int tipo);

@@ -1,7 +1,9 @@
 #include "ui/dialogo_decisoes_qt.h"
 
 #include <QMessageBox>
+#include <algorithm>
 
+#include "data/estado.h"
 #include "match/motor.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/sons.h"
@@ -21,6 +23,18 @@ int DecisoesQt::substitutocontusao(int jogo, int lado, int contundido) {
     return d.escolhido();
 }
 
+QString textopenalti(int jogo, int lado, const Penalti& p) {
+    const auto& c = carreira();
+    const jogodia_& m = diajogo().jogos[static_cast<size_t>(std::clamp(jogo, 0, kMaxJogosDia - 1))];
+    const int clube = lado == 1 ? m.mandante : m.visitante;
+    const QString nome = clube >= 0 && static_cast<size_t>(clube) < c.clubes.size() ? qs(c.clubes[static_cast<size_t>(clube)].nome) : "?";
+    const QString batedor = p.batedor > 0 && static_cast<size_t>(p.batedor) < c.jogadores.size()
+                                ? qs(c.jogadores[static_cast<size_t>(p.batedor)].nome)
+                                : QString("?");
+    return cabecalhojogo(jogo) + "\n\nPênalti para " + nome + ", cobrado por " + batedor + ".\n" +
+           (p.resultado == 1 ? "Gol de pênalti!" : "Pênalti perdido!");
+}
+
 Penalti DecisoesQt::penalti(int jogo, int lado, bool humanobate) {
     // The penalty screens belong to the shoot-outs; until they arrive the kick
     // is the engine's own, announced to the manager.
@@ -28,7 +42,7 @@ Penalti DecisoesQt::penalti(int jogo, int lado, bool humanobate) {
     const Penalti p = auto_.penalti(jogo, lado, humanobate);
     if (p.batedor > 0) {
         tocasom("penalty");
-        QMessageBox::information(pai_, "Pênalti", p.resultado == 1 ? "Gol de pênalti!" : "Pênalti perdido!");
+        QMessageBox::information(pai_, "Pênalti", textopenalti(jogo, lado, p));
     }
     return p;
 }

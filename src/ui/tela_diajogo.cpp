@@ -1,8 +1,12 @@
 #include "ui/tela_diajogo.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
@@ -86,8 +90,15 @@ LinhaJogo::LinhaJogo(int jogo, QWidget* pai) : QWidget(pai), jogo_(jogo) {
     fora_ = p.gols[1];
     setFixedHeight(kAltura);
     setMinimumWidth(900);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip("Clique para ver os lances deste jogo");
     // Rows paint every pixel themselves: nothing behind them needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LinhaJogo::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit clicado(jogo_);
+    QWidget::mousePressEvent(e);
 }
 
 void LinhaJogo::poePlacar(int casa, int fora) {
@@ -248,6 +259,9 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     for (const char* n : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) iconeevento(n, 16);
     velocidade_ = new QLabel(this);
     velocidade_->setObjectName("rodape");
+    // Its text comes after the first layout: room for it is kept from the start.
+    velocidade_->setMinimumWidth(130);
+    velocidade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     links_ = new QLabel(this);
     links_->setObjectName("links");
     links_->setTextFormat(Qt::RichText);
@@ -259,7 +273,7 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     rolagem_->setFocusPolicy(Qt::NoFocus);
     rolagem_->viewport()->setStyleSheet("background: transparent;");
 
-    auto* rodape = new QLabel("F1 a F6: velocidade do relógio    Enter ou Espaço: tática do seu time", this);
+    auto* rodape = new QLabel("F1 a F6: velocidade    Enter ou Espaço: tática do seu time    Clique num jogo: seus lances", this);
     rodape->setObjectName("rodape");
 
     auto* esquerda = new QVBoxLayout;
@@ -396,6 +410,77 @@ void TelaDiaJogo::mostraDivisao(int divisao) {
     rolagem_->verticalScrollBar()->setValue(p->y());
 }
 
+QStringList TelaDiaJogo::textoLances(int jogo) {
+    QStringList r;
+    if (jogo < 1 || jogo > diajogo().njogos) return r;
+    const jogodia_& p = partida(jogo);
+    for (const lance_& l : lancesdojogo(jogo)) {
+        const ApresentacaoLance a = apresentalance(l);
+        const char* tipo = "";
+        switch (l.tipo) {
+            case kLanceGol:
+            case kLanceGolFalta:
+            case kLanceGolPenalti:
+            case kLanceGolContra: tipo = "gol"; break;
+            case kLancePenaltiPerdido: tipo = "pênalti perdido"; break;
+            case kLanceCartao: tipo = l.valor == kAmarelo ? "cartão amarelo" : "expulsão"; break;
+            case kLanceContusao: tipo = "contusão"; break;
+            case kLanceSubstituicao:
+            case kLanceSubstituicaoContusao: tipo = "substituição"; break;
+            default: break;
+        }
+        r << QString("%1'  %2 - %3: %4")
+                 .arg(minutodejogo(l.passo), 2)
+                 .arg(nomeclube(a.lado == 1 ? p.mandante : p.visitante), QString::fromUtf8(tipo),
+                      QString::fromUtf8(a.texto));
+    }
+    return r;
+}
+
+void TelaDiaJogo::mostraJogo(int jogo) {
+    if (emtique_ || jogo < 1 || jogo > diajogo().njogos) return;
+    const bool pausado = pausa_.isActive();
+    timer_.stop();
+    pausa_.stop();
+    emtique_ = true;  // no tick while the list is open
+    const jogodia_& p = partida(jogo);
+    QDialog d(this);
+    d.setObjectName("lancesjogo");
+    d.setWindowTitle("Lances do jogo");
+    d.resize(560, 420);
+    const int passo = estadodia().passo;
+    auto* cab = new QLabel(QString("<b>%1 %2 x %3 %4</b><br>%5")
+                               .arg(nomeclube(p.mandante).toHtmlEscaped())
+                               .arg(p.gols[0])
+                               .arg(p.gols[1])
+                               .arg(nomeclube(p.visitante).toHtmlEscaped())
+                               .arg(passo > 0 ? QString("Lances até o minuto %1'").arg(minutodejogo(passo))
+                                              : QString("Fim de jogo")),
+                           &d);
+    cab->setStyleSheet("font-size: 15px;");
+    auto* lista = new QListWidget(&d);
+    lista->setObjectName("lances");
+    const std::vector<lance_> ls = lancesdojogo(jogo);
+    const QStringList textos = textoLances(jogo);
+    for (int i = 0; i < textos.size(); ++i) {
+        const ApresentacaoLance a = apresentalance(ls[static_cast<size_t>(i)]);
+        auto* it = new QListWidgetItem(textos[i], lista);
+        if (*a.icone) it->setIcon(QIcon(iconeevento(QString::fromLatin1(a.icone), 16)));
+    }
+    if (textos.isEmpty()) lista->addItem("Nenhum lance até agora.");
+    auto* ok = new QDialogButtonBox(&d);
+    ok->addButton("Fechar", QDialogButtonBox::RejectRole);
+    connect(ok, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto* col = new QVBoxLayout(&d);
+    col->addWidget(cab);
+    col->addWidget(lista, 1);
+    col->addWidget(ok);
+    d.exec();
+    emtique_ = false;
+    if (estadodia().fase == FaseDia::relogio) armaRelogio();
+    else if (pausado) pausa_.start(pausafinal_);
+}
+
 void TelaDiaJogo::montaPainel() {
     const DiaJogo& d = diajogo();
     const EstadoDia& e = estadodia();
@@ -425,6 +510,7 @@ void TelaDiaJogo::montaPainel() {
         pc->addWidget(cab);
         for (int j : jogos) {
             auto* l = new LinhaJogo(j, painel);
+            connect(l, &LinhaJogo::clicado, this, &TelaDiaJogo::mostraJogo);
             linhas_[static_cast<size_t>(j)] = l;
             pc->addWidget(l);
             if (divhumano < 0 && (clubehumano(partida(j).mandante) || clubehumano(partida(j).visitante))) divhumano = div;

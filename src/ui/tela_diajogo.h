@@ -31,8 +31,13 @@ public:
     QSize sizeHint() const override { return {980, kAltura}; }
     static constexpr int kAltura = 24;
 
+signals:
+    // A click on the row: the board shows the match's events so far.
+    void clicado(int jogo);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     int jogo_;
@@ -92,6 +97,11 @@ public:
     bool diaEncerrado() const { return encerrado_; }
     // The human-only scroll to a division panel ("[ ver 2ª divisão ]").
     void mostraDivisao(int divisao);
+    // A match's events so far, one line each ("63'  Clube: texto"), and the
+    // dialog that lists them (opened by a click on the row; the clock
+    // waits while it is open).
+    static QStringList textoLances(int jogo);
+    void mostraJogo(int jogo);
 
     // ObservadorDia
     void grupo(int grupo, bool assistido) override;

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -37,6 +38,13 @@ QString reclamacao(int p) {
         "Eu não sou burro de carga! Você está me escalando sem eu ter condições físicas ideais, este excesso de "
         "jogos está me deixando descontente. Gostaria de ser poupado por 1 ou mais jogos."};
     return "Jogador: " + qs(J(p).nome) + " - Reclamação\n" + QString::fromUtf8(textos[random(2)]);
+}
+// The grid's own contract words, or the days left when under a month.
+QString situacaocontrato(const jogador_& j) {
+    const tdata hoje = carreira().hoje;
+    const QString t = qsutf8(textogradecontrato(j, hoje));
+    if (!t.isEmpty() || !contratoemfim(j, hoje)) return t;
+    return QString("Contrato termina em %1 dias").arg(diasdecontrato(j, hoje));
 }
 QColor cor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
@@ -84,6 +92,15 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     resize(1010, 700);
 
     lista_ = new ListaElenco(this);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setTextElideMode(Qt::ElideRight);
+    lista_->setWordWrap(false);
+    QFont fl = lista_->font();
+    fl.setPointSizeF(std::min(fl.pointSizeF(), 8.5));
+    lista_->setFont(fl);
+    lista_->horizontalHeader()->setMinimumSectionSize(18);
+    lista_->horizontalHeader()->setStretchLastSection(true);
+    lista_->horizontalHeader()->setDefaultSectionSize(40);
     campo_ = new Campo(this);
     formacoes_ = new QListWidget(this);
     for (int f = 1; f <= kFormacoes; ++f) formacoes_->addItem(formacao(f).nome);
@@ -104,8 +121,11 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     contratos_ = new QLabel(this);
     contratos_->setWordWrap(true);
     contratos_->setObjectName("contratos");
+    contrato_ = new QPushButton("Propor contrato", this);
+    contrato_->setToolTip("Propor um novo contrato ao jogador selecionado na lista");
     jogar_ = new QPushButton("Jogar >>", this);
     administrar_ = new QPushButton("<< Administrar Time ", this);
+    administrar_->setStyleSheet("padding: 4px 2px;");
 
     auto* titulo = new QLabel(qs(cl.nome), this);
     titulo->setAutoFillBackground(true);
@@ -121,7 +141,9 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     titulo->setFont(ft);
     titulo->setAlignment(Qt::AlignCenter);
 
-    auto* direita = new QVBoxLayout;
+    auto* painel = new QWidget(this);
+    auto* direita = new QVBoxLayout(painel);
+    direita->setContentsMargins(0, 0, 0, 0);
     direita->addWidget(new QLabel("Seleção tática automática", this));
     direita->addWidget(formacoes_);
     auto* form = new QFormLayout;
@@ -131,7 +153,7 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     form->addRow("Capitão:", capitao_);
     form->addRow("Cobrança faltas:", batedor_);
     direita->addLayout(form);
-    auto* kits = new QHBoxLayout;
+    auto* kits = new QGridLayout;
     for (int u = 1; u <= 3; ++u) {
         auto* b = new QPushButton(QString("Uniforme %1").arg(u), this);
         const QString caminho = qsutf8(camisa(clube, u));
@@ -140,12 +162,13 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
             carreira().clubes[static_cast<size_t>(clube_)].uniforme = u;
             atualizaCampo();
         });
-        kits->addWidget(b);
+        kits->addWidget(b, (u - 1) / 2, (u - 1) % 2);
     }
     direita->addLayout(kits);
     direita->addWidget(salvar_);
     direita->addWidget(disponiveis_);
     direita->addWidget(contratos_);
+    direita->addWidget(contrato_);
     direita->addStretch();
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(administrar_);
@@ -153,9 +176,16 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     direita->addLayout(botoes);
 
     auto* meio = new QHBoxLayout;
-    meio->addWidget(lista_, 6);
-    meio->addWidget(campo_, 5);
-    meio->addLayout(direita, 3);
+    meio->addWidget(lista_, 1);
+    meio->addWidget(campo_, 0);
+    // The pitch and the panel keep their narrowest sizes: the grid gets the rest.
+    meio->addWidget(painel, 0);
+    campo_->setFixedWidth(320);
+    painel->setFixedWidth(224);
+    for (QComboBox* cb : {estilo_, marcacao_, foco_, capitao_, batedor_}) {
+        cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cb->setMinimumContentsLength(6);
+    }
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(titulo);
     raiz->addLayout(meio);
@@ -183,6 +213,7 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     connect(campo_, &Campo::camisaSoltaEmCamisa, this, [this](int a, int b) { trocaCamisas(a, b); });
     connect(campo_, &Campo::camisaSoltaEmPonto, this, [this](int a, int c) { mudaCodigo(a, c); });
     connect(lista_, &ListaElenco::camisaDevolvida, this, [this](int c) { tiraCamisa(c); });
+    connect(lista_, &ListaElenco::redimensionada, this, [this] { ajustaColunas(); });
     connect(jogar_, &QPushButton::clicked, this, [this] { jogar(); });
     connect(administrar_, &QPushButton::clicked, this, [this] { administrar(); });
     // The hub has no squad list of its own, so contracts are offered here.
@@ -194,9 +225,11 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
         QAction* contrato = menu.addAction("Propor contrato");
         contrato->setEnabled(J(p).emprestimo != 2);  // his contract date is the loan's
         if (menu.exec(lista_->viewport()->mapToGlobal(ponto)) != contrato) return;
-        DialogoContrato d(p, this);
-        if (d.exec() == QDialog::Accepted) montaLista();
+        propoeContrato(p);
     });
+    connect(lista_, &QTableWidget::currentCellChanged, this, [this] { atualizaBotaoContrato(); });
+    connect(contrato_, &QPushButton::clicked, this, [this] { propoeContrato(lista_->jogadorDaLinha(lista_->currentRow())); });
+    atualizaBotaoContrato();
 
     // Opens on "4-4-2"; a saved line-up, when kept, takes over.
     formacoes_->blockSignals(true);
@@ -210,6 +243,24 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
             atualizaCampo();
         }
     }
+}
+
+void TelaEscalacao::propoeContrato(int p) {
+    if (!valido(p) || J(p).clube != clube_ || J(p).emprestimo == 2) return;
+    DialogoContrato d(p, this);
+    if (d.exec() != QDialog::Accepted) return;
+    const int linha = lista_->currentRow();
+    montaLista();
+    lista_->setCurrentCell(linha, 1);
+    atualizaCampo();
+}
+
+void TelaEscalacao::atualizaBotaoContrato() {
+    const int p = lista_->jogadorDaLinha(lista_->currentRow());
+    const bool pode = valido(p) && J(p).emprestimo != 2;
+    contrato_->setEnabled(pode);
+    const QString nome = pode ? contrato_->fontMetrics().elidedText(qs(J(p).nome), Qt::ElideRight, 110) : QString();
+    contrato_->setText(pode ? "Propor contrato: " + nome : QString("Propor contrato"));
 }
 
 void TelaEscalacao::preencheCombos() {
@@ -227,9 +278,14 @@ void TelaEscalacao::preencheCombos() {
 }
 
 void TelaEscalacao::montaLista() {
-    const QStringList cab = {"Pos.", "Nome", "Função", "F", "Energia", "Lado", "Passe", "G", "Car.", "I", "M", "Situação"};
+    // Short headers so that every column fits beside the pitch; the tooltips
+    // say what they are.
+    const QStringList cab = {"Pos", "Nome", "Função", "F", "En", "L", "Passe", "G", "Car", "I", "M", "Situação"};
+    const QStringList dicas = {"Posição", "Nome", "Função", "Força", "Energia", "Lado", "Valor do passe", "Gols",
+                               "Características", "Idade", "Humor", "Situação"};
     lista_->setColumnCount(static_cast<int>(cab.size()));
     lista_->setHorizontalHeaderLabels(cab);
+    for (int c = 0; c < cab.size(); ++c) lista_->horizontalHeaderItem(c)->setToolTip(dicas[c]);
     lista_->setRowCount(0);
     const auto& js = carreira().jogadores;
     Disponiveis n{};
@@ -244,29 +300,83 @@ void TelaEscalacao::montaLista() {
             QString::number(j.forca), QString("%1%").arg(j.energia), qsutf8(letralado(j.lado)),
             qsutf8(textodinheiro(unidades(j.passe))), QString::number(j.gols),
             qsutf8(textocaracts(j.caract1, j.caract2)), QString::number(j.idade), QString::number(j.humor),
-            motivo.isEmpty() ? qsutf8(textogradecontrato(j, carreira().hoje)) : motivo};
+            motivo.isEmpty() ? situacaocontrato(j) : motivo};
+        // Contracts ending within 30 days or ended: the player's row is marked.
+        const bool emfim = contratoemfim(j, carreira().hoje);
+        const QString dica = emfim ? qsutf8(textodetalhecontrato(j, carreira().hoje)) : QString();
         for (int c = 0; c < vals.size(); ++c) {
             auto* it = new QTableWidgetItem(vals[c]);
             it->setData(Qt::UserRole, static_cast<int>(i));
+            it->setData(kPapelContrato, emfim);
+            it->setToolTip(vals[c]);
+            if (emfim) {
+                it->setBackground(QColor(255, 236, 179));
+                it->setToolTip(dica);
+            }
+
             // Red bars him; amber (an expired contract) only warns.
             if (!motivo.isEmpty())
                 it->setForeground(disponivel(static_cast<int>(i), clube_, tipo_) ? QColor(175, 105, 0) : QColor(170, 40, 40));
             lista_->setItem(r, c, it);
         }
     }
-    lista_->resizeColumnsToContents();
-    lista_->horizontalHeader()->setStretchLastSection(true);
+    marcaEscalados();
+    ajustaColunas();
     disponiveis_->setText(QString("Disponíveis: %1\nG %2  L %3  Z %4  M %5  A %6")
                               .arg(total).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]));
 }
 
+void TelaEscalacao::marcaEscalados() {
+    const auto& a = camisas_.atletas;
+    for (int r = 0; r < lista_->rowCount(); ++r) {
+        QTableWidgetItem* it = lista_->item(r, 0);
+        if (!it) continue;
+        const int p = it->data(Qt::UserRole).toInt();
+        const auto pos = std::find(a.begin(), a.end(), p);
+        const int camisa = p <= 0 || pos == a.end() ? -1 : static_cast<int>(pos - a.begin());
+        const int papel = camisa < 0 ? 0 : camisa < 11 ? 1 : 2;
+        const QString letra = it->text().section(' ', 0, 0);
+        it->setText(papel == 1 ? letra + " ●" : papel == 2 ? letra + " ○" : letra);
+        it->setData(kPapelEscalado, papel);
+        it->setToolTip(papel == 1 ? "Titular" : papel == 2 ? "Reserva" : QString());
+        QFont f = it->font();
+        f.setBold(papel == 1);
+        it->setFont(f);
+    }
+}
+
+void TelaEscalacao::ajustaColunas() {
+    // Every column in sight: the name gives way (elided, the tooltip has it
+    // whole) and the situation takes what is left.
+    lista_->resizeColumnsToContents();
+    lista_->setColumnWidth(2, std::min(lista_->columnWidth(2), 48));
+    lista_->setColumnWidth(8, std::min(lista_->columnWidth(8), 40));
+    int outras = 0;
+    for (int c = 0; c < lista_->columnCount(); ++c)
+        if (c != 1 && c != lista_->columnCount() - 1) outras += lista_->columnWidth(c);
+    const int livre = lista_->viewport()->width();
+    lista_->setColumnWidth(1, std::clamp(livre - outras - 44, 48, std::max(48, lista_->columnWidth(1))));
+}
+
+void ListaElenco::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    emit redimensionada();
+}
+
 void TelaEscalacao::atualizaCampo() {
+    // The list shows the template in use, none after a move of one's own.
+    const int f = formacaodascamisas(camisas_);
+    formacoes_->blockSignals(true);
+    formacoes_->setCurrentRow(f - 1);
+    if (f == 0) formacoes_->clearSelection();
+    formacoes_->blockSignals(false);
     std::array<CamisaCampo, 18> c{};
     for (int i = 0; i < 18; ++i) {
         c[static_cast<size_t>(i)].jogador = camisas_.atletas[static_cast<size_t>(i)];
         if (i < 11) c[static_cast<size_t>(i)].codigo = camisas_.codigos[static_cast<size_t>(i)];
     }
     campo_->poeCamisas(c);
+    marcaEscalados();
     const auto& cl = carreira().clubes[static_cast<size_t>(clube_)];
     const QString caminho = qsutf8(camisa(clube_, cl.uniforme));
     const bool semcor = cl.corfundo == cl.cortexto;

@@ -22,8 +22,10 @@ public:
     int jogadorDaLinha(int linha) const;
 signals:
     void camisaDevolvida(int camisa);
+    void redimensionada();
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void startDrag(Qt::DropActions) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dragMoveEvent(QDragMoveEvent*) override;
@@ -52,6 +54,15 @@ public:
     ListaElenco* lista() const { return lista_; }
     QLabel* avisoContratos() const { return contratos_; }
     QListWidget* formacoes() const { return formacoes_; }
+    QPushButton* botaoContrato() const { return contrato_; }
+    // Marks on the squad rows of players whose contract ends within 30 days
+    // or has ended (Qt::UserRole + 1 on the row's cells).
+    static constexpr int kPapelContrato = Qt::UserRole + 1;
+    // 1 starter, 2 bench, 0 neither (Qt::UserRole + 2).
+    static constexpr int kPapelEscalado = Qt::UserRole + 2;
+    // The contract dialog for a player of the squad; the list is refreshed
+    // after a signature.
+    void propoeContrato(int jogador);
 
 signals:
     void confirmada(int escalacao);
@@ -62,6 +73,9 @@ private:
     void atualizaCampo();
     void avisa(const QString& texto);
     void preencheCombos();
+    void atualizaBotaoContrato();
+    void marcaEscalados();
+    void ajustaColunas();
     int clube_, tipo_;
     Camisas camisas_;
     bool silencioso_ = false;
@@ -73,7 +87,7 @@ private:
     QCheckBox* salvar_;
     QLabel* disponiveis_;
     QLabel* contratos_;
-    QPushButton *jogar_, *administrar_;
+    QPushButton *jogar_, *administrar_, *contrato_;
 };
 
 }  // namespace q12::ui

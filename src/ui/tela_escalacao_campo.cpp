@@ -6,9 +6,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include "data/estado.h"
+#include "match/escalacao.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -18,30 +21,37 @@ namespace {
 // left flank (own zones 3, 6, 9, 12) on the left; fractions of the pitch.
 constexpr float kPontos[26][2] = {
     {0.50f, 0.50f},
-    {0.50f, 0.91f},                                                  // 1
-    {0.11f, 0.70f},                                                  // 2
-    {0.33f, 0.80f}, {0.50f, 0.82f}, {0.67f, 0.80f},                  // 3..5
-    {0.36f, 0.71f}, {0.50f, 0.72f}, {0.64f, 0.71f},                  // 6..8
-    {0.89f, 0.70f},                                                  // 9
-    {0.11f, 0.48f},                                                  // 10
-    {0.31f, 0.58f}, {0.50f, 0.60f}, {0.69f, 0.58f},                  // 11..13
-    {0.31f, 0.43f}, {0.50f, 0.45f}, {0.69f, 0.43f},                  // 14..16
-    {0.89f, 0.48f},                                                  // 17
-    {0.12f, 0.20f},                                                  // 18
-    {0.32f, 0.27f}, {0.50f, 0.29f}, {0.68f, 0.27f},                  // 19..21
-    {0.34f, 0.14f}, {0.50f, 0.12f}, {0.66f, 0.14f},                  // 22..24
-    {0.88f, 0.20f},                                                  // 25
+    {0.50f, 0.90f},                                                  // 1
+    {0.11f, 0.68f},                                                  // 2
+    {0.33f, 0.77f}, {0.50f, 0.77f}, {0.67f, 0.77f},                  // 3..5
+    {0.36f, 0.64f}, {0.50f, 0.64f}, {0.64f, 0.64f},                  // 6..8
+    {0.89f, 0.68f},                                                  // 9
+    {0.11f, 0.45f},                                                  // 10
+    {0.31f, 0.51f}, {0.50f, 0.51f}, {0.69f, 0.51f},                  // 11..13
+    {0.31f, 0.38f}, {0.50f, 0.38f}, {0.69f, 0.38f},                  // 14..16
+    {0.89f, 0.45f},                                                  // 17
+    {0.12f, 0.18f},                                                  // 18
+    {0.32f, 0.25f}, {0.50f, 0.25f}, {0.68f, 0.25f},                  // 19..21
+    {0.30f, 0.12f}, {0.50f, 0.11f}, {0.70f, 0.12f},                  // 22..24
+    {0.88f, 0.18f},                                                  // 25
 };
+// Rows sit far enough apart, and labels are narrow enough, that the shirts
+// of any formation never meet on the smallest pitch the screens give.
 constexpr int kLargCamisa = 34;
 constexpr int kAltBanco = 74;
+constexpr int kLargRotulo = 52;
 
 QString nomecurto(int p) {
     const auto& js = carreira().jogadores;
     if (p <= 0 || static_cast<size_t>(p) >= js.size()) return {};
-    QString n = qs(js[static_cast<size_t>(p)].nome);
+    QString n = qs(js[static_cast<size_t>(p)].nome).trimmed();
     // The surname reads best under a small shirt.
     const int i = n.lastIndexOf(' ');
     return i > 0 ? n.mid(i + 1) : n;
+}
+QFont fonterotulo(QFont f) {
+    f.setPointSizeF(7.5);
+    return f;
 }
 }  // namespace
 
@@ -78,7 +88,45 @@ Campo::Campo(QWidget* pai) : QWidget(pai) {
 
 void Campo::poeCamisas(const std::array<CamisaCampo, 18>& c) {
     camisas_ = c;
+    std::array<int32_t, 11> onze{};
+    for (size_t i = 0; i < 11; ++i) onze[i] = c[i].jogador;
+    const std::vector<std::string> n = nomesdascamisas(onze);
+    for (size_t i = 0; i < 11; ++i) nomes_[i] = qs1252(n[i]);
+    for (size_t i = 11; i < 18; ++i) nomes_[i] = nomecurto(c[i].jogador);
     update();
+}
+
+QRect Campo::retanguloRotulo(int i) const {
+    const QRect q = retanguloCamisa(i);
+    if (q.isNull()) return {};
+    const int larg = i < 11 ? kLargRotulo : std::max(30, (width() - 12) / 7 - 4);
+    return {q.center().x() - larg / 2, q.bottom() + 1, larg, mostraforca_ ? 24 : 12};
+}
+
+QRect Campo::areaCamisa(int i) const { return retanguloCamisa(i).united(retanguloRotulo(i)); }
+
+QString Campo::rotuloDesenhado(int i) const {
+    if (i < 0 || i >= 18) return {};
+    const QFontMetrics fm(fonterotulo(font()));
+    return fm.elidedText(nomes_[static_cast<size_t>(i)], Qt::ElideRight, retanguloRotulo(i).width());
+}
+
+bool Campo::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const int i = camisaEm(h->pos());
+        const auto& js = carreira().jogadores;
+        const int p = i >= 0 ? camisas_[static_cast<size_t>(i)].jogador : 0;
+        if (p > 0 && static_cast<size_t>(p) < js.size()) {
+            const auto& j = js[static_cast<size_t>(p)];
+            QToolTip::showText(h->globalPos(), qs(j.nome) + QString(" - força %1, energia %2%").arg(j.forca).arg(j.energia),
+                               this);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void Campo::poeUniforme(const QPixmap& camisa, QColor fundo, QColor texto) {
@@ -155,9 +203,7 @@ void Campo::paintEvent(QPaintEvent*) {
     const QPixmap base = uniforme_.isNull() ? camisaPadrao(fundo_, texto_, kLargCamisa)
                                             : uniforme_.scaled(kLargCamisa, kLargCamisa, Qt::KeepAspectRatio,
                                                                Qt::SmoothTransformation);
-    QFont f = font();
-    f.setPointSizeF(7.5);
-    p.setFont(f);
+    p.setFont(fonterotulo(font()));
     const auto& js = carreira().jogadores;
     for (int i = 0; i < 18; ++i) {
         const auto& c = camisas_[static_cast<size_t>(i)];
@@ -171,14 +217,13 @@ void Campo::paintEvent(QPaintEvent*) {
         p.setOpacity(c.fora ? 0.35 : 1.0);
         p.drawPixmap(q.topLeft(), base);
         p.setOpacity(1.0);
-        QString rotulo = nomecurto(c.jogador);
+        QString rotulo = rotuloDesenhado(i);
         if (mostraforca_ && static_cast<size_t>(c.jogador) < js.size()) {
             const auto& j = js[static_cast<size_t>(c.jogador)];
-            rotulo += i < 11 ? QString("\n%1 / %2%").arg(j.forca).arg(j.energia)
-                             : QString("\n%1/%2").arg(j.forca).arg(j.energia);
+            // The bench's narrower labels drop the percent sign.
+            rotulo += QString(i < 11 ? "\n%1/%2%" : "\n%1/%2").arg(j.forca).arg(j.energia);
         }
-        const int larg = i < 11 ? 90 : std::max(40, (width() - 12) / 7);
-        const QRect t(q.center().x() - larg / 2, q.bottom() + 1, larg, mostraforca_ ? 24 : 12);
+        const QRect t = retanguloRotulo(i);
         p.setPen(Qt::black);
         p.drawText(t.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, rotulo);
         p.setPen(c.fora ? QColor(255, 120, 120) : Qt::white);

@@ -3,6 +3,7 @@
 // It only draws and reports drops; the screens apply the rules.
 #pragma once
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -28,6 +29,13 @@ public:
     void poeMostraForca(bool sim) { mostraforca_ = sim; update(); }
     // Where a shirt sits, for the tests and the drops.
     QRect retanguloCamisa(int i) const;
+    // The shirt with its name (and force) below it: no two of these meet.
+    QRect areaCamisa(int i) const;
+    QRect retanguloRotulo(int i) const;
+    // The name a shirt shows (unique within the eleven) and the text drawn,
+    // elided to its label.
+    QString nomeCamisa(int i) const { return i >= 0 && i < 18 ? nomes_[static_cast<size_t>(i)] : QString(); }
+    QString rotuloDesenhado(int i) const;
     QPoint pontoCodigo(int codigo) const;
     int camisaEm(QPoint p) const;   // -1 none
     int codigoEm(QPoint p) const;   // 0 none
@@ -41,6 +49,7 @@ signals:
     void camisaSoltaFora(int origem);                   // dropped back on the list
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -51,6 +60,7 @@ protected:
 private:
     QRect campo() const;
     std::array<CamisaCampo, 18> camisas_{};
+    std::array<QString, 18> nomes_;
     QPixmap uniforme_;
     QColor fundo_{Qt::white}, texto_{Qt::black};
     bool mostraforca_ = false;

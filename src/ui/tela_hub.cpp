@@ -18,11 +18,13 @@
 #include <map>
 
 #include "competitions/classificacao.h"
+#include "club/contratos.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "match/escalacao.h"
 #include "match/estatisticas.h"
 #include "ui/tela_amistoso.h"
 #include "ui/tela_classificacao.h"
@@ -278,7 +280,18 @@ void TelaHub::atualiza() {
     const QString camp = liga > 0 ? qsutf8(nomecompeticao(liga)) : QString("Fora das divisões nacionais");
     const QString pos = colocacao(turno_.clube);
     divisao_->setText(pos.isEmpty() ? camp : camp + "\n" + pos);
-    elenco_->setText(QString("%1 jogadores\n%2 disponíveis para o próximo jogo").arg(cl->njogadores).arg(cl->disponiveis));
+    const ContagemContratos ct = contacontratos(turno_.clube, c.hoje);
+    QString txelenco = QString("%1 jogadores\n%2 disponíveis para o próximo jogo")
+                           .arg(cl->njogadores)
+                           .arg(disponiveisproximojogo(turno_.clube));
+    txelenco += QString("\nContratos: %1 %2 em %3 dias, %4 %5")
+                    .arg(ct.terminando)
+                    .arg(ct.terminando == 1 ? "vence" : "vencem")
+                    .arg(kDiasAvisoContrato)
+                    .arg(ct.terminados)
+                    .arg(ct.terminados == 1 ? "vencido" : "vencidos");
+    elenco_->setText(txelenco);
+    elenco_->setToolTip("Renove na Escalação: botão \"Propor contrato\" com o jogador selecionado.");
     ultimos_->setText(jogosdoclube(turno_.clube, true, 4));
     proximos_->setText(jogosdoclube(turno_.clube, false, 4));
 }

@@ -33,6 +33,7 @@ public:
     QLabel* rotuloData() const { return data_; }
     QLabel* rotuloProximo() const { return proximo_; }
     QLabel* rotuloCaixa() const { return caixa_; }
+    QLabel* rotuloElenco() const { return elenco_; }
     QLabel* rotuloVez() const { return vez_; }
     QLabel* rotuloTecnico() const { return tecnico_; }
     const Turno& turno() const { return turno_; }

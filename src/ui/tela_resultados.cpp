@@ -13,6 +13,7 @@
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "match/diadejogo.h"
 #include "ui/saida.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
@@ -29,6 +30,27 @@ QIcon escudo(int c) {
     return e.empty() ? QIcon() : QIcon(QString::fromStdString(e));
 }
 }  // namespace
+
+QString golsdolado(int partida, int clube) {
+    const auto& js = carreira().jogadores;
+    // A player's goals share his name: "Dedé Paz 2', 36' (pên.)".
+    std::vector<std::pair<int, QStringList>> porjogador;
+    for (const lance_& l : golsdapartida(partida)) {
+        if (l.clube != clube) continue;
+        QString gol = QString("%1'").arg(minutodejogo(l.passo));
+        if (l.tipo == kLanceGolContra) gol += " (contra)";
+        else if (l.tipo == kLanceGolPenalti) gol += " (pên.)";
+        else if (l.tipo == kLanceGolFalta) gol += " (falta)";
+        auto it = std::find_if(porjogador.begin(), porjogador.end(), [&](const auto& g) { return g.first == l.jogador; });
+        if (it == porjogador.end()) it = porjogador.insert(porjogador.end(), {l.jogador, {}});
+        it->second << gol;
+    }
+    QStringList r;
+    for (const auto& [p, gols] : porjogador)
+        r << (p > 0 && static_cast<size_t>(p) < js.size() ? qs(js[static_cast<size_t>(p)].nome) : QString("?")) + ' ' +
+                 gols.join(", ");
+    return r.join(", ");
+}
 
 int competicaodojogo(int partida) {
     const Carreira& c = carreira();
@@ -194,6 +216,16 @@ void TelaResultados::enchegrade() {
                 g.setBold(true);
                 it->setFont(g);
             }
+        }
+        // The scorers under each club's name.
+        const QString gm = golsdolado(r.partida, j.mandante);
+        const QString gv = golsdolado(r.partida, j.visitante);
+        if (!gm.isEmpty() || !gv.isEmpty()) {
+            if (!gm.isEmpty()) a->setText(a->text() + '\n' + gm);
+            if (!gv.isEmpty()) b->setText(b->text() + '\n' + gv);
+            a->setToolTip(gm);
+            b->setToolTip(gv);
+            grade_->setRowHeight(linha, 48);
         }
         grade_->setItem(linha, 0, a);
         grade_->setItem(linha, 1, p);

@@ -43,6 +43,10 @@ private:
     bool disparado_ = false;
 };
 
+// The scorers of today's fixture `partida` for the side of `clube`, with
+// minutes: "Fulano 12', Beltrano 80' (pên.)"; "" without goals.
+QString golsdolado(int partida, int clube);
+
 // Registry index of a fixture's competition (0 for a friendly, or when none).
 int competicaodojogo(int partida);
 

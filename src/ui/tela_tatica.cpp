@@ -7,6 +7,7 @@
 
 #include "data/enums.h"
 #include "data/estado.h"
+#include "match/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
 #include "ui/ui_texto.h"
@@ -34,7 +35,28 @@ std::array<CamisaCampo, 18> camisasde(int jogo, int lado) {
     for (int b = 0; b < 7; ++b) c[static_cast<size_t>(11 + b)] = {std::max(0, e->reservas[b]), 0, false};
     return c;
 }
+QString nomeclube(int clube) {
+    const auto& cs = carreira().clubes;
+    return clube >= 0 && static_cast<size_t>(clube) < cs.size() ? qs(cs[static_cast<size_t>(clube)].nome) : QString("?");
+}
 }  // namespace
+
+QString nometecnicodo(int clube) {
+    const Carreira& c = carreira();
+    if (clube < 0 || static_cast<size_t>(clube) >= c.clubes.size()) return {};
+    const int t = c.clubes[static_cast<size_t>(clube)].tecnico;
+    return t >= 0 && static_cast<size_t>(t) < c.tecnicos.size() ? qs(c.tecnicos[static_cast<size_t>(t)].nome) : QString();
+}
+
+QString cabecalhojogo(int jogo) {
+    if (jogo < 1 || jogo >= kMaxJogosDia) return {};
+    const jogodia_& m = partida(jogo);
+    QString t = QString("%1 %2 x %3 %4").arg(nomeclube(m.mandante)).arg(m.gols[0]).arg(m.gols[1]).arg(nomeclube(m.visitante));
+    const EstadoDia& e = estadodia();
+    if (e.meiotempo && e.passo == kPassoIntervalo) t += " - Intervalo";
+    else if (e.passo > 0) t += QString(" - %1'").arg(minutodejogo(e.passo));
+    return t;
+}
 
 TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(jogo), lado_(lado) {
     setModal(true);
@@ -72,6 +94,25 @@ TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(j
     marcacao_->setCurrentIndex(std::clamp(cl.marcacao, 0, 2));
     foco_->setCurrentIndex(std::clamp(cl.foco, 0, 1));
     auto* voltar = new QPushButton("Voltar ao jogo >>", this);
+    // Which match, when, whose side and why: with several humans the screen
+    // may open for either.
+    QStringList linhas{"<b>" + cabecalhojogo(jogo).toHtmlEscaped() + "</b>"};
+    const QString tecnico = nometecnicodo(clube);
+    if (carreira().estado.nhumanos > 1 && !tecnico.isEmpty())
+        linhas << QString("Vez de %1 - %2").arg(tecnico.toHtmlEscaped(), qs(cl.nome).toHtmlEscaped());
+    const std::vector<lance_> ls = lancesdojogo(jogo);
+    if (!ls.empty()) {
+        const lance_& u = ls.back();
+        const auto& js = carreira().jogadores;
+        if (u.tipo == kLanceCartao && u.valor >= kVermelho && u.clube == clube && u.passo == estadodia().passo &&
+            u.jogador > 0 && static_cast<size_t>(u.jogador) < js.size())
+            linhas << "<span style=\"color:#c0392b;\">Expulso: " + qs(js[static_cast<size_t>(u.jogador)].nome).toHtmlEscaped() +
+                          "</span>";
+    }
+    cabecalho_ = new QLabel(linhas.join("<br>"), this);
+    cabecalho_->setObjectName("cabecalho");
+    cabecalho_->setTextFormat(Qt::RichText);
+    cabecalho_->setStyleSheet("font-size: 15px;");
 
     auto* esq = new QVBoxLayout;
     esq->addWidget(new QLabel(qs(cl.nome), this));
@@ -90,7 +131,10 @@ TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(j
     lado3->addWidget(substituicoes_);
     lado3->addStretch();
     lado3->addWidget(voltar);
-    auto* raiz = new QHBoxLayout(this);
+    auto* corpo = new QVBoxLayout(this);
+    corpo->addWidget(cabecalho_);
+    auto* raiz = new QHBoxLayout;
+    corpo->addLayout(raiz, 1);
     raiz->addLayout(esq, 4);
     raiz->addLayout(dir, 4);
     raiz->addLayout(lado3, 2);

@@ -10,6 +10,12 @@
 
 namespace q12::ui {
 
+// "Mandante 1 x 0 Visitante - 63'" ("- Intervalo" at half time) for match
+// slot `jogo` of the group on the clock.
+QString cabecalhojogo(int jogo);
+// The manager of a club ("" when none).
+QString nometecnicodo(int clube);
+
 class TelaTatica : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +25,9 @@ public:
     bool mudaCodigo(int camisa, int codigo);
     QString formacaoTexto(int lado) const;
     Campo* campo() const { return campo_; }
+    // The match, the score, the minute; whose side with several humans; who
+    // was just sent off.
+    QLabel* cabecalho() const { return cabecalho_; }
 
 private:
     void atualiza();
@@ -26,7 +35,7 @@ private:
     int jogo_, lado_;
     Campo* campo_;
     Campo* adversario_;
-    QLabel *formacao_, *formacaoadv_, *substituicoes_;
+    QLabel *formacao_, *formacaoadv_, *substituicoes_, *cabecalho_;
     QComboBox *estilo_, *marcacao_, *foco_;
 };
 

@@ -8,6 +8,7 @@
 #include "club/valores.h"
 #include "comum/fixture.h"
 #include "data/datas.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 
@@ -232,6 +233,20 @@ TEST_F(Contratos, TextosDaGrade) {
     EXPECT_EQ(textodetalhecontrato(J(p), hoje), "Emprestado até 05/03/2012");
     J(p).emprestimo = 0;
     EXPECT_EQ(textodetalhecontrato(J(p), codificadata(2012, 3, 6)), "Jogador com contrato expirado");
+}
+
+TEST_F(Contratos, ContaOsQueTerminamEmTrintaDiasEOsTerminados) {
+    struct Caso { int dias; bool emfim; };
+    const Caso casos[] = {{-5, true}, {-1, true}, {0, true}, {30, true}, {31, false}, {200, false}};
+    for (const auto& k : casos) EXPECT_EQ(contratoemfim(J(jogador(25000, hoje + k.dias)), hoje), k.emfim) << k.dias;
+    // Never set, and another club's player ending tomorrow, count in neither.
+    J(jogador()).fimcontrato = 0;
+    movejogador(jogador(25000, hoje + 1), 1);
+    const ContagemContratos n = contacontratos(0, hoje);
+    EXPECT_EQ(n.terminando, 2);
+    EXPECT_EQ(n.terminados, 2);
+    EXPECT_EQ(contacontratos(1, hoje).terminando, 1);
+    EXPECT_EQ(contacontratos(0, hoje, 0).terminando, 1);
 }
 
 TEST_F(Contratos, HubVerificaContratos) {

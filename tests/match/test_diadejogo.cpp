@@ -108,6 +108,57 @@ TEST_F(DiaDeJogo, RelogioDeUmGrupoAssistidoTerminaUmaVez) {
     EXPECT_EQ(std::count(g.sons.begin(), g.sons.end(), "fimjogo"), 1);
 }
 
+// Every event shown on a row is in its match's list, in time order; the
+// goals outlive their group for the round results.
+TEST_F(DiaDeJogo, LancesDeCadaJogoEGolsDoDia) {
+    criacarreira(8, 4);
+    poedia(1, kLiga);
+    vaiparadia(1);
+    carreira().paises[1].humano = 1;
+    humano(0, 5);
+    for (int k = 0; k < 8; k += 2) jogo(k, k + 1, 1, kLiga, k / 4);
+    preparadiadejogo();
+    struct PorJogo : ObservadorDia {
+        std::vector<int> mostrados = std::vector<int>(kMaxJogosDia, 0);
+        void lance(const ApresentacaoLance& l) override { ++mostrados[static_cast<size_t>(l.jogo)]; }
+    } obs;
+    abre_dia(&obs);
+    ASSERT_EQ(proximo_grupo(), FaseDia::relogio);  // country 0 was simulated at once
+    while (estadodia().fase == FaseDia::relogio) tique();
+    int eventos = 0;
+    for (int j = 1; j <= estadodia().njogos; ++j) {
+        const std::vector<lance_> ls = lancesdojogo(j);
+        EXPECT_EQ(static_cast<int>(ls.size()), obs.mostrados[static_cast<size_t>(j)]) << j;
+        EXPECT_TRUE(std::is_sorted(ls.begin(), ls.end(), [](const lance_& a, const lance_& b) { return a.passo < b.passo; }));
+        for (const lance_& l : ls) EXPECT_EQ(l.jogo, j);
+        eventos += static_cast<int>(ls.size());
+    }
+    EXPECT_GT(eventos, 0);
+    EXPECT_TRUE(lancesdojogo(0).empty());
+    EXPECT_TRUE(lancesdojogo(estadodia().njogos + 1).empty());
+    EXPECT_EQ(proximo_grupo(), FaseDia::fimdia);
+    int gols = 0;
+    for (size_t k = 0; k < carreira().tabela.size(); ++k) {
+        const jogo_& jg = carreira().tabela[k];
+        const std::vector<lance_> gs = golsdapartida(static_cast<int>(k));
+        int casa = 0, fora = 0;
+        for (const lance_& l : gs) {
+            EXPECT_TRUE(lancegol(l));
+            (l.clube == jg.mandante ? casa : fora) += 1;
+            EXPECT_GE(minutodejogo(l.passo), 1);
+        }
+        EXPECT_EQ(casa, jg.golsmandante) << k;
+        EXPECT_EQ(fora, jg.golsvisitante) << k;
+        gols += casa + fora;
+    }
+    EXPECT_GT(gols, 0);
+}
+
+TEST(Minutos, MinutoDeJogo) {
+    struct Caso { int passo, minuto; } casos[] = {{1, 1}, {90, 45}, {92, 46}, {93, 46}, {95, 47}, {182, 90}, {190, 94}};
+    for (const auto& c : casos) EXPECT_EQ(minutodejogo(c.passo), c.minuto) << c.passo;
+}
+
 TEST_F(DiaDeJogo, GruposPorPaisAssistidosSoComHumano) {
     criacarreira(8, 4);  // two countries of four clubs
     poedia(1, kLiga);

@@ -47,6 +47,38 @@ protected:
     }
 };
 
+TEST_F(Escalacao, NomesDasCamisasUnicosNoTime) {
+    struct Caso {
+        std::vector<const char*> nomes;
+        std::vector<const char*> camisas;
+    };
+    const Caso casos[] = {
+        {{"Joao Silva", "Pedro Souza", "Ronaldo"}, {"Silva", "Souza", "Ronaldo"}},
+        {{"Joao Silva", "Pedro Silva", "Ronaldo"}, {"J. Silva", "P. Silva", "Ronaldo"}},
+        // Same initial too: the full names; the third Silva keeps his initial.
+        {{"Joao Silva", "Jose Silva", "Paulo Silva"}, {"Joao Silva", "Jose Silva", "P. Silva"}},
+        // A one-word name equal to another's surname.
+        {{"Ronaldo", "Cristiano Ronaldo", ""}, {"Ronaldo", "C. Ronaldo", ""}},
+        {{"Marcos Paulo Silva ", "Silva"}, {"M. Silva", "Silva"}},
+    };
+    for (const auto& k : casos) {
+        std::vector<int32_t> ids;
+        for (const char* n : k.nomes) {
+            if (!*n) {
+                ids.push_back(0);  // an empty shirt
+                continue;
+            }
+            jogador_ j = jogadorvazio();
+            j.nome.set(n);
+            carreira().jogadores.push_back(j);
+            ids.push_back(static_cast<int32_t>(carreira().jogadores.size()) - 1);
+        }
+        const std::vector<std::string> r = nomesdascamisas(ids);
+        ASSERT_EQ(r.size(), k.camisas.size());
+        for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i], k.camisas[i]) << k.nomes[0] << " #" << i;
+    }
+}
+
 TEST_F(Escalacao, Disponibilidade) {
     const int p = elenco(0)[5];
     const tdata hoje = carreira().hoje;

@@ -126,6 +126,58 @@ private slots:
         QCOMPARE(proximo_grupo(), FaseDia::fimdia);
     }
 
+    void cliqueNoJogoMostraSeusLances() {
+        QVERIFY(teste::criacarreira(1).ok);
+        diadeliga();
+        carreira().estado.opintervalo = 0;
+        ui::TelaDiaJogo t;
+        t.show();
+        abre_dia(&t);
+        QCOMPARE(proximo_grupo(), FaseDia::relogio);
+        for (int n = 1; n <= 150; ++n) {
+            t.passo();
+            t.relogioTimer()->stop();
+        }
+        // The row with the most events so far.
+        ui::LinhaJogo* linha = nullptr;
+        for (auto* l : t.linhas())
+            if (l && (!linha || lancesdojogo(l->jogo()).size() > lancesdojogo(linha->jogo()).size())) linha = l;
+        QVERIFY(linha);
+        const std::vector<lance_> ls = lancesdojogo(linha->jogo());
+        QVERIFY(ls.size() >= 2);
+        const QStringList esperadas = ui::TelaDiaJogo::textoLances(linha->jogo());
+        QCOMPARE(esperadas.size(), static_cast<int>(ls.size()));
+        // The row's latest line is the list's last event, minute apart.
+        const QString ultimo = linha->textoLance().section(' ', 0, -2);
+        QVERIFY2(esperadas.last().endsWith(ultimo), qPrintable(esperadas.last() + " / " + ultimo));
+        QStringList vistas;
+        QString cabecalho;
+        bool relogioparado = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) return;
+            relogioparado = !t.relogioTimer()->isActive();
+            if (auto* lista = d->findChild<QListWidget*>("lances"))
+                for (int i = 0; i < lista->count(); ++i) vistas << lista->item(i)->text();
+            if (auto* cab = d->findChild<QLabel*>()) cabecalho = cab->text();
+            if (!qEnvironmentVariableIsEmpty("Q12_TELAS"))
+                d->grab().save(qEnvironmentVariable("Q12_TELAS") + "/diajogo-lances.png");
+            d->close();
+        });
+        t.relogioTimer()->start();
+        QTest::mouseClick(linha, Qt::LeftButton);
+        QVERIFY(relogioparado);
+        QCOMPARE(vistas, esperadas);
+        const jogodia_& m = diajogo().jogos[static_cast<size_t>(linha->jogo())];
+        QVERIFY2(cabecalho.contains(QString("%1 x %2").arg(m.gols[0]).arg(m.gols[1])), qPrintable(cabecalho));
+        QVERIFY(cabecalho.contains(QString("minuto %1'").arg(minutodejogo(150))));
+        // The clock goes on after the list is closed.
+        QVERIFY(t.relogioTimer()->isActive());
+        t.relogioTimer()->stop();
+        while (estadodia().fase == FaseDia::relogio) t.passo();
+        QCOMPARE(proximo_grupo(), FaseDia::fimdia);
+    }
+
     void teclas() {
         QVERIFY(teste::criacarreira(1).ok);
         diadeliga();

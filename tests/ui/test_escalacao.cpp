@@ -7,6 +7,7 @@
 #include "data/estado.h"
 #include "match/escalacao.h"
 #include "match/tabelas.h"
+#include "campo_teste.h"
 #include "ui/tela_escalacao.h"
 #include "ui/ui_texto.h"
 
@@ -106,6 +107,134 @@ private slots:
         for (int r = 0; r < t.lista()->rowCount(); ++r)
             if (t.lista()->jogadorDaLinha(r) == p) QCOMPARE(t.lista()->item(r, 11)->text(), QString("Contrato expirado"));
     }
+
+    void marcaContratosNoFimEBotaoProporContrato() {
+        Carreira& c = carreira();
+        c.hoje = 41000;
+        std::vector<int> elenco0;
+        for (size_t i = 1; i < c.jogadores.size(); ++i)
+            if (c.jogadores[i].clube == 0) {
+                c.jogadores[i].fimcontrato = c.hoje + 200;
+                elenco0.push_back(static_cast<int>(i));
+            }
+        QVERIFY(elenco0.size() >= 4);
+        // Ended, a week, 30 days: marked; 31 days: not.
+        const int dias[] = {-1, 7, 30, 31};
+        for (int k = 0; k < 4; ++k) c.jogadores[static_cast<size_t>(elenco0[static_cast<size_t>(k)])].fimcontrato = c.hoje + dias[k];
+        c.jogadores[static_cast<size_t>(elenco0[4])].emprestimo = 2;
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        QVERIFY(t.botaoContrato()->isVisibleTo(&t));
+        QVERIFY(!t.botaoContrato()->isEnabled());  // nobody selected
+        int linha30 = -1, linhaemprestado = -1;
+        for (int r = 0; r < t.lista()->rowCount(); ++r) {
+            const int p = t.lista()->jogadorDaLinha(r);
+            const bool marcado = p == elenco0[0] || p == elenco0[1] || p == elenco0[2];
+            QCOMPARE(t.lista()->item(r, 1)->data(ui::TelaEscalacao::kPapelContrato).toBool(), marcado);
+            QCOMPARE(t.lista()->item(r, 1)->toolTip().contains("ontrato"), marcado);
+            if (p == elenco0[2]) linha30 = r;
+            if (p == elenco0[4]) linhaemprestado = r;
+        }
+        QCOMPARE(t.lista()->item(linha30, 11)->text(), QString("Contrato termina em 30 dias"));
+        // The button works on the selected player and opens the offer.
+        t.lista()->setCurrentCell(linha30, 1);
+        QVERIFY(t.botaoContrato()->isEnabled());
+        QVERIFY(t.botaoContrato()->text().endsWith(ui::qs(c.jogadores[static_cast<size_t>(elenco0[2])].nome)));
+        QString aberto;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                aberto = d->metaObject()->className();
+                d->close();
+            }
+        });
+        t.botaoContrato()->click();
+        QCOMPARE(aberto, QString("q12::ui::DialogoContrato"));
+        // A loaned-in player's date is the loan's: no offer.
+        t.lista()->setCurrentCell(linhaemprestado, 1);
+        QVERIFY(!t.botaoContrato()->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
+            t.lista()->setCurrentCell(linha30, 1);
+            t.resize(1010, 700);
+            t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-botao-contrato.png");
+        }
+    }
+
+    void camisasNaoSeSobrepoemENomesUnicos() {
+        // Two starters sharing a surname.
+        Carreira& c = carreira();
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        t.resize(1010, 700);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        const int a = t.camisas().atletas[1], b = t.camisas().atletas[2];
+        c.jogadores[static_cast<size_t>(a)].nome.set("Joao Silva");
+        c.jogadores[static_cast<size_t>(b)].nome.set("Pedro Silva");
+        for (int f = 1; f <= kFormacoes; ++f) {
+            t.escolheFormacao(f);
+            const ui::Campo* campo = t.campo();
+            const QString falha = teste::sobreposicao(*campo);
+            QVERIFY2(falha.isEmpty(), qPrintable(QString(formacao(f).nome) + ": " + falha));
+            QSet<QString> nomes;
+            for (int i = 0; i < 11; ++i) nomes.insert(campo->nomeCamisa(i));
+            QCOMPARE(nomes.size(), 11);
+        }
+        QSet<QString> silvas;
+        for (int i = 0; i < 11; ++i)
+            if (campo_tem_silva(t.campo()->nomeCamisa(i))) silvas.insert(t.campo()->nomeCamisa(i));
+        QCOMPARE(silvas, QSet<QString>({"J. Silva", "P. Silva"}));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-camisas.png");
+    }
+    void gradeCabeSemRolagemEMarcaTitulares() {
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        t.resize(1010, 700);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        auto* l = t.lista();
+        int soma = 0;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            QVERIFY2(l->columnWidth(c) >= 18, qPrintable(QString::number(c)));
+            soma += l->columnWidth(c);
+            QVERIFY(!l->horizontalHeaderItem(c)->toolTip().isEmpty());
+        }
+        QVERIFY2(soma <= l->viewport()->width(), qPrintable(QString("%1 > %2").arg(soma).arg(l->viewport()->width())));
+        QVERIFY(t.width() <= 1024 && t.height() <= 768);
+        // Starters and the bench marked on the grid, as the shirts hold them.
+        int titulares = 0, reservas = 0;
+        for (int r = 0; r < l->rowCount(); ++r) {
+            const int papel = l->item(r, 0)->data(ui::TelaEscalacao::kPapelEscalado).toInt();
+            const int p = l->jogadorDaLinha(r);
+            const auto& a = t.camisas().atletas;
+            const auto pos = std::find(a.begin(), a.end(), p);
+            const int esperado = pos == a.end() ? 0 : pos - a.begin() < 11 ? 1 : 2;
+            QCOMPARE(papel, esperado);
+            titulares += papel == 1;
+            reservas += papel == 2;
+        }
+        QCOMPARE(titulares, 11);
+        QVERIFY(reservas > 0);
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-grade.png");
+    }
+
+    void listaMostraAFormacaoEmUso() {
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        for (int f = 1; f <= kFormacoes; ++f) {
+            t.escolheFormacao(f);
+            QCOMPARE(t.formacoes()->currentRow(), f - 1);
+            QVERIFY(t.formacoes()->currentItem()->isSelected());
+        }
+        // A shirt moved to a spot of its own: no template is in use.
+        t.escolheFormacao(4);
+        QVERIFY(t.mudaCodigo(3, 23));
+        QCOMPARE(t.formacoes()->currentRow(), -1);
+        QVERIFY(t.formacoes()->selectedItems().isEmpty());
+        // Back to a template by hand: "4-4-2" has 22 and 24 up front.
+        t.formacoes()->setCurrentRow(6);
+        QCOMPARE(t.camisas().codigos[1], int32_t{formacao(7).codigos[1]});
+    }
+    static bool campo_tem_silva(const QString& n) { return n.endsWith("Silva"); }
 
     void clubeSemJogadoresNaoQuebra() {
         carreira().clubes.push_back(clubevazio());

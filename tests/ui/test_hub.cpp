@@ -6,6 +6,7 @@
 #include "career/ciclo.h"
 #include "carreira_ui.h"
 #include "data/enums.h"
+#include "match/escalacao.h"
 #include "ui/tela_amistoso.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_hub.h"
@@ -202,6 +203,36 @@ private slots:
 
     // Ana takes the second club and Bia the first: the turns follow the
     // humans, the human slots follow the clubs. Each hub names its own manager.
+    void elencoContaContratosEDisponiveis() {
+        const Turno t = abrehub();
+        QVERIFY(t.humano >= 0);
+        Carreira& c = carreira();
+        // Set after the hub's own checks ran: one contract ends in ten days,
+        // two have ended, and one player is suspended for the next match.
+        std::vector<int> elenco;
+        for (size_t i = 1; i < c.jogadores.size(); ++i)
+            if (c.jogadores[i].clube == t.clube) {
+                c.jogadores[i].fimcontrato = c.hoje + 200;
+                elenco.push_back(static_cast<int>(i));
+            }
+        QVERIFY(elenco.size() >= 4);
+        auto J = [&](size_t k) -> jogador_& { return c.jogadores[static_cast<size_t>(elenco[k])]; };
+        J(0).fimcontrato = c.hoje + 10;
+        J(1).fimcontrato = c.hoje - 1;
+        J(2).fimcontrato = c.hoje - 30;
+        const int antes = conta_disponiveis(t.clube, kLiga);
+        J(3).suspensao[kLiga] = 1;
+        ui::TelaHub h(t, nullptr, 60000);
+        const QStringList linhas = h.rotuloElenco()->text().split('\n');
+        QCOMPARE(linhas.size(), 3);
+        QCOMPARE(linhas[1], QString("%1 disponíveis para o próximo jogo").arg(antes - 1));
+        QCOMPARE(linhas[2], QString("Contratos: 1 vence em 30 dias, 2 vencidos"));
+        foto(&h, "hub-contratos");
+        J(3).suspensao[kLiga] = 0;
+        fechahub();
+        h.liberaFechamento();
+    }
+
     void nomesDosTecnicosPeloClube() {
         QVERIFY(teste::criacarreira(2, 4, true, true).ok);
         QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kLiga; }));

@@ -40,6 +40,13 @@ bool doispaises(int& ana, int& bia) {
     return escolhetime(0, ana, "Ana", kBrasil).empty() && escolhetime(1, bia, "Bia", 11).empty() && criamundo().ok;
 }
 
+// A career whose first match day with the human club was just played.
+bool diajogado() {
+    if (!teste::criacarreira(1).ok || !teste::jogaatehumano()) return false;
+    preparadiadejogo();
+    joga_dia_inteiro();
+    return true;
+}
 }  // namespace
 
 class TesteResultados : public QObject {
@@ -129,11 +136,8 @@ private slots:
 
     void enterChamaPosdia() {
         Q12_EXIGE_MUNDO();
-        QVERIFY(teste::criacarreira(1).ok);
+        QVERIFY(diajogado());
         Carreira& c = carreira();
-        QVERIFY(teste::jogaatehumano());
-        preparadiadejogo();
-        joga_dia_inteiro();
         const int dia = c.estado.diaatual;
         const tdata hoje = c.hoje;
         int jogados = 0;
@@ -169,6 +173,36 @@ private slots:
         QVERIFY(!r.close());
         r.liberaFechamento();
         QVERIFY(r.close());
+    }
+
+    void autoresDosGolsComMinutos() {
+        Q12_EXIGE_MUNDO();
+        QVERIFY(diajogado());
+        Carreira& c = carreira();
+        ui::TelaResultados r;
+        r.competicoes()->setCurrentIndex(0);
+        // Every goal of every row is under its side's name, with its minute.
+        const QRegularExpression minuto("(?<!\\d)\\d+'");
+        int gols = 0, comgols = 0;
+        for (int i = 0; i < r.grade()->rowCount(); ++i) {
+            const QTableWidgetItem* a = r.grade()->item(i, 0);
+            if (!a || r.grade()->columnSpan(i, 0) != 1) continue;
+            const jogo_& j = c.tabela[static_cast<size_t>(a->data(Qt::UserRole).toInt())];
+            const QString casa = a->text().section('\n', 1);
+            const QString fora = r.grade()->item(i, 2)->text().section('\n', 1);
+            QCOMPARE(static_cast<int>(casa.count(minuto)), j.golsmandante);
+            QCOMPARE(static_cast<int>(fora.count(minuto)), j.golsvisitante);
+            gols += j.golsmandante + j.golsvisitante;
+            comgols += j.golsmandante + j.golsvisitante > 0;
+        }
+        QVERIFY(gols > 0);
+        QVERIFY(comgols > 1);
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
+            r.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&r));
+            r.grab().save(qEnvironmentVariable("Q12_TELAS") + "/resultados-gols.png");
+        }
+        r.liberaFechamento();
     }
 };
 

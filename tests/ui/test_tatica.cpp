@@ -5,7 +5,12 @@
 #include "data/estado.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
+#include "match/tabelas.h"
+#include "match/diadejogo.h"
+#include "campo_teste.h"
 #include "ui/dialogo_contusao.h"
+#include "ui/dialogo_decisoes_qt.h"
+#include "ui/ui_texto.h"
 #include "ui/tela_tatica.h"
 
 using namespace q12;
@@ -42,6 +47,64 @@ private slots:
             t.resize(1000, 690);
             QVERIFY(t.width() <= 1024 && t.height() <= 768);
             t.grab().save(qEnvironmentVariable("Q12_TELA"));
+        }
+    }
+
+    void cabecalhoDizJogoPlacarMinutoVezEExpulso() {
+        Carreira& c = carreira();
+        auto& m = diajogo().jogos[1];
+        m.gols[0] = 2;
+        m.gols[1] = 1;
+        const QString jogo = ui::qs(c.clubes[0].nome) + " 2 x 1 " + ui::qs(c.clubes[1].nome);
+        estadodia().njogos = 1;  // the group on the clock
+        estadodia().passo = 120;
+        {
+            ui::TelaTatica t(1, 1);
+            QCOMPARE(t.cabecalho()->text(), "<b>" + jogo + QString(" - %1'</b>").arg(minutodejogo(120)));
+        }
+        // Half time; two humans: whose side it is; his own red card just now.
+        estadodia().passo = kPassoIntervalo;
+        estadodia().meiotempo = true;
+        c.estado.nhumanos = 2;
+        tecnico_ tc = tecnicovazio();
+        tc.nome.set("Ana");
+        c.tecnicos.push_back(tc);
+        c.clubes[0].tecnico = static_cast<int32_t>(c.tecnicos.size()) - 1;
+        const int expulso = diajogo().escalacoes[0].titulares[3];
+        diajogo().lances.push_back({kLanceCartao, 0, expulso, kVermelho, kPassoIntervalo, 1});
+        ui::TelaTatica t(1, 1);
+        const QString texto = t.cabecalho()->text();
+        QVERIFY2(texto.startsWith("<b>" + jogo + " - Intervalo</b><br>Vez de Ana - " + ui::qs(c.clubes[0].nome)),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains("Expulso: " + ui::qs(c.jogadores[static_cast<size_t>(expulso)].nome)), qPrintable(texto));
+        // The other side's screen names no one sent off.
+        ui::TelaTatica outro(1, 2);
+        QVERIFY(!outro.cabecalho()->text().contains("Expulso"));
+        QVERIFY(!outro.cabecalho()->text().contains("Vez de Ana"));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
+            t.resize(1000, 690);
+            t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/tatica-cabecalho.png");
+        }
+        // The penalty notice names the match, the side and the taker.
+        const int batedor = diajogo().escalacoes[0].titulares[9];
+        const QString pen = ui::textopenalti(1, 1, Penalti{batedor, 1});
+        QCOMPARE(pen, jogo + " - Intervalo\n\nPênalti para " + ui::qs(c.clubes[0].nome) + ", cobrado por " +
+                          ui::qs(c.jogadores[static_cast<size_t>(batedor)].nome) + ".\nGol de pênalti!");
+        estadodia() = EstadoDia{};
+    }
+
+    void camisasNaoSeSobrepoemEmNenhumaFormacao() {
+        auto& e = diajogo().escalacoes[0];
+        for (int f = 1; f <= kFormacoes; ++f) {
+            const auto& cods = formacao(f).codigos;
+            e.posicoes[10] = cods[0];
+            for (int k = 0; k < 10; ++k) e.posicoes[k] = cods[static_cast<size_t>(k + 1)];
+            ui::TelaTatica t(1, 1);
+            t.resize(1000, 690);
+            t.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&t));
+            const QString falha = teste::sobreposicao(*t.campo());
+            QVERIFY2(falha.isEmpty(), qPrintable(QString(formacao(f).nome) + ": " + falha));
         }
     }
 
