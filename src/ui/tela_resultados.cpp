@@ -116,6 +116,30 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
         if (std::find(comps.begin(), comps.end(), liga) != comps.end()) dohumano = liga;
     }
     if (dohumano >= 0) primeira = dohumano;
+    // Humans in different competitions get a page each, in turn order, so
+    // that each finds his own results first.
+    for (int s = 0; s < std::min<int>(c.estado.nhumanos, kMaxHumanos); ++s) {
+        const int cl = c.estado.clubeshumanos[s];
+        const clube_* dele = clube(cl);
+        if (!dele) continue;
+        int k = -1;
+        for (const Resultado& r : resultados_) {
+            const jogo_& j = c.tabela[static_cast<size_t>(r.partida)];
+            if (j.mandante == cl || j.visitante == cl) {
+                k = r.competicao;
+                break;
+            }
+        }
+        if (k < 0 && dele->divisao >= 1) k = achacompeticao(kLiga, dele->pais, dele->divisao);
+        if (k < 0 || std::find(comps.begin(), comps.end(), k) == comps.end()) continue;
+        if (std::any_of(vezes_.begin(), vezes_.end(), [k](const Vez& v) { return v.competicao == k; })) continue;
+        QString nome;
+        if (dele->tecnico >= 0 && dele->tecnico < static_cast<int>(c.tecnicos.size()))
+            nome = qs(c.tecnicos[static_cast<size_t>(dele->tecnico)].nome);
+        vezes_.push_back({nome, k});
+    }
+    if (vezes_.size() < 2) vezes_.clear();
+    if (!vezes_.empty()) primeira = vezes_[0].competicao;
     for (int k : comps) {
         QString nome = qsutf8(nomecompeticao(k));
         if (nome.isEmpty()) nome = qsutf8(nomecompeticao_tipo(c.estado.tipodia));
@@ -132,6 +156,12 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     grade_->setVisible(!resultados_.empty());
     competicoes_->setVisible(!resultados_.empty());
 
+    vezrotulo_ = new QLabel(this);
+    vezrotulo_->setStyleSheet("font-size: 18px; font-weight: bold; color: #1b1b1b; background-color: #ffd75a;"
+                              " border-radius: 6px; padding: 4px 14px;");
+    vezrotulo_->setVisible(!vezes_.empty());
+    if (!vezes_.empty()) vezrotulo_->setText("Vez de " + vezes_[0].nome);
+
     auto* topo = new QHBoxLayout;
     topo->addWidget(cab_);
     topo->addStretch();
@@ -141,6 +171,8 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     dica->setStyleSheet("color: #a9c9ae; font-size: 12px;");
     baixo->addWidget(dica);
     baixo->addStretch();
+    baixo->addWidget(vezrotulo_);
+    baixo->addSpacing(12);
     baixo->addWidget(continuar_);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(24, 18, 24, 18);
@@ -151,6 +183,14 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
 
     connect(competicoes_, &QComboBox::currentIndexChanged, this, &TelaResultados::enchegrade);
     connect(continuar_, &QPushButton::clicked, this, [this] {
+        // The next human's page first; the last one ends the day.
+        if (vez_ + 1 < vezes_.size()) {
+            ++vez_;
+            vezrotulo_->setText("Vez de " + vezes_[vez_].nome);
+            const int i = competicoes_->findData(vezes_[vez_].competicao);
+            if (i >= 0) competicoes_->setCurrentIndex(i);
+            return;
+        }
         // One posdia per day, however many times the key is hit.
         if (disparado_) return;
         disparado_ = true;

@@ -1,5 +1,6 @@
 // The round results: every match played today, by competition.
-// "Continuar >>" (or Enter) runs the post-day steps.
+// "Continuar >>" (or Enter) runs the post-day steps; with humans in different
+// competitions it first turns to the next human's page.
 #pragma once
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +18,8 @@ public:
     QTableWidget* grade() const { return grade_; }
     QPushButton* botaoContinuar() const { return continuar_; }
     QLabel* cabecalho() const { return cab_; }
+    // "Vez de …" while several humans in different competitions each get a page.
+    QLabel* vez() const { return vezrotulo_; }
     // Lets the screen close once the controller moved on.
     void liberaFechamento() { podefechar_ = true; }
 
@@ -35,6 +38,13 @@ private:
         int competicao;  // registry index, 0 for friendlies
     };
     std::vector<Resultado> resultados_;
+    struct Vez {
+        QString nome;    // the human manager
+        int competicao;  // registry index his page opens on
+    };
+    std::vector<Vez> vezes_;
+    size_t vez_ = 0;
+    QLabel* vezrotulo_;
     QLabel* cab_;
     QComboBox* competicoes_;
     QTableWidget* grade_;

@@ -1,4 +1,5 @@
 // The round results: today's scores, and Enter running posdia exactly once.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "career/ciclo.h"
@@ -64,9 +65,14 @@ private slots:
         struct Caso {
             int clube, pais, divisao;
         };
-        for (const Caso& k : {Caso{ana, kBrasil, 1}, Caso{bia, 11, 2}, Caso{ana, kBrasil, 1}}) {
-            c.estado.clubeatual = k.clube;
-            ui::TelaResultados r;
+        // One page for each human, in turn order, whoever set his line-up last;
+        // the last "Continuar >>" ends the day, once.
+        c.estado.clubeatual = bia;
+        ui::TelaResultados r;
+        QSignalSpy fim(&r, &ui::TelaResultados::continuar);
+        for (const Caso& k : {Caso{ana, kBrasil, 1}, Caso{bia, 11, 2}}) {
+            QCOMPARE(r.vez()->text(), k.clube == ana ? QString("Vez de Ana") : QString("Vez de Bia"));
+            QVERIFY(!r.vez()->isHidden());
             QCOMPARE(r.competicoes()->currentData().toInt(), achacompeticao(kLiga, k.pais, k.divisao));
             bool achou = false;
             for (int i = 0; i < r.grade()->rowCount(); ++i) {
@@ -78,7 +84,12 @@ private slots:
                 QVERIFY(r.grade()->item(i, 3)->text().isEmpty() && r.grade()->item(i, 4)->text().isEmpty());
             }
             QVERIFY(achou);
+            QCOMPARE(fim.count(), 0);
+            r.botaoContinuar()->click();
         }
+        QCOMPARE(fim.count(), 1);
+        r.botaoContinuar()->click();
+        QCOMPARE(fim.count(), 1);
         posdia();
 
         // The fixtures open on the human's country and the round to be played.
