@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "club/financas.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -221,11 +222,8 @@ int premioliga(int divisao, int lugar) {
 }
 
 void pagapremioliga(int clube, int valor) {
-    clube_* c = clubeptr(clube);
-    if (!c) return;
-    c->caixa += din(valor);
-    auto& financas = carreira().financas;
-    if (clube < static_cast<int>(financas.size())) financas[static_cast<size_t>(clube)].premios += valor;
+    if (!clubeptr(clube)) return;
+    lancadinheiro(clube, &financas_::premios, valor);
 }
 
 void atualizatabelasliga() {
