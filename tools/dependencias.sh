@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, play and test, only
 # when something is missing.
 set -euo pipefail
-pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
+pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev
          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 faltam=()
 for p in "${pacotes[@]}"; do
