@@ -33,7 +33,6 @@ void publicopartida(int, int32_t*) {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
 void financaspartida(int) {}
-void decideconfrontos(int, int) {}
 void arquivagrupo() {}
 void avancamatamata(int) {}
 void desenvolvimento() {}
