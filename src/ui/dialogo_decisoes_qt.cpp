@@ -7,6 +7,7 @@
 #include "match/motor.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/sons.h"
+#include "ui/tela_penaltis.h"
 #include "ui/tela_tatica.h"
 #include "ui/ui_texto.h"
 
@@ -23,28 +24,10 @@ int DecisoesQt::substitutocontusao(int jogo, int lado, int contundido) {
     return d.escolhido();
 }
 
-QString textopenalti(int jogo, int lado, const Penalti& p) {
-    const auto& c = carreira();
-    const jogodia_& m = diajogo().jogos[static_cast<size_t>(std::clamp(jogo, 0, kMaxJogosDia - 1))];
-    const int clube = lado == 1 ? m.mandante : m.visitante;
-    const QString nome = clube >= 0 && static_cast<size_t>(clube) < c.clubes.size() ? qs(c.clubes[static_cast<size_t>(clube)].nome) : "?";
-    const QString batedor = p.batedor > 0 && static_cast<size_t>(p.batedor) < c.jogadores.size()
-                                ? qs(c.jogadores[static_cast<size_t>(p.batedor)].nome)
-                                : QString("?");
-    return cabecalhojogo(jogo) + "\n\nPênalti para " + nome + ", cobrado por " + batedor + ".\n" +
-           (p.resultado == 1 ? "Gol de pênalti!" : "Pênalti perdido!");
-}
-
 Penalti DecisoesQt::penalti(int jogo, int lado, bool humanobate) {
-    // The penalty screens belong to the shoot-outs; until they arrive the kick
-    // is the engine's own, announced to the manager.
-    DecisoesAutomaticas auto_;
-    const Penalti p = auto_.penalti(jogo, lado, humanobate);
-    if (p.batedor > 0) {
-        tocasom("penalty");
-        QMessageBox::information(pai_, "Pênalti", textopenalti(jogo, lado, p));
-    }
-    return p;
+    DialogoPenalti d(jogo, lado, humanobate, pai_);
+    d.exec();
+    return d.resultado();
 }
 
 bool DecisoesQt::pergunta(const std::string& texto) {
@@ -52,9 +35,15 @@ bool DecisoesQt::pergunta(const std::string& texto) {
            QMessageBox::Yes;
 }
 
-// Until the shoot-out screens exist the computer kicks for the human.
-void DecisoesQt::batedores(DisputaPenaltis& d, int lado) { DecisoesAutomaticas().batedores(d, lado); }
-void DecisoesQt::disputapenaltis(DisputaPenaltis& d) { DecisoesAutomaticas().disputapenaltis(d); }
+void DecisoesQt::batedores(DisputaPenaltis& d, int lado) {
+    DialogoBatedores s(d, lado, pai_);
+    s.exec();
+}
+
+void DecisoesQt::disputapenaltis(DisputaPenaltis& d) {
+    TelaDisputaPenaltis t(d, pai_);
+    t.exec();
+}
 
 void DecisoesQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quadrela 2012", qsutf8(texto)); }
 

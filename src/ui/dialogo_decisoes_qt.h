@@ -6,9 +6,6 @@
 
 namespace q12::ui {
 
-// The in-play penalty notice: the match, the side, the taker and the outcome.
-QString textopenalti(int jogo, int lado, const Penalti& p);
-
 class DecisoesQt : public Decisoes {
 public:
     explicit DecisoesQt(QWidget* pai = nullptr) : pai_(pai) {}

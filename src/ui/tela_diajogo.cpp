@@ -120,6 +120,15 @@ void LinhaJogo::poeLance(const ApresentacaoLance& l) {
     update();
 }
 
+void LinhaJogo::poeAviso(const QString& texto) {
+    texto_ = texto;
+    icone_.clear();
+    pixicone_ = QPixmap();
+    cortexto_ = Qt::white;
+    negrito_ = true;
+    update();
+}
+
 void LinhaJogo::limpaLance() {
     if (texto_.isEmpty() && icone_.isEmpty()) return;
     texto_.clear();
@@ -593,6 +602,14 @@ void TelaDiaJogo::som(const char* alias) {
 void TelaDiaJogo::velocidade(int ms) {
     velocidade_->setText(QString("Intervalo: %1 ms").arg(ms));
     if (timer_.isActive()) timer_.setInterval(ms);
+}
+
+void TelaDiaJogo::desempate(int jogo) {
+    relogio_->setText("Desempate por Penaltis");
+    if (jogo > 0 && jogo < static_cast<int>(linhas_.size()))
+        if (LinhaJogo* r = linhas_[static_cast<size_t>(jogo)]) r->poeAviso("Desempate por Penaltis");
+    // Seen before a shoot-out screen opens over the board.
+    repaint();
 }
 
 void TelaDiaJogo::fimgrupo(int) {

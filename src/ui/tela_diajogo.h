@@ -23,6 +23,8 @@ public:
     void poeLance(const ApresentacaoLance& l);
     void poePlacar(int casa, int fora);
     void limpaLance();
+    // A plain white line with no icon (the shoot-out notice).
+    void poeAviso(const QString& texto);
     int jogo() const { return jogo_; }
     QString textoLance() const { return texto_; }
     QString icone() const { return icone_; }
@@ -112,6 +114,7 @@ public:
     void som(const char* alias) override;
     void velocidade(int ms) override;
     void fimgrupo(int grupo) override;
+    void desempate(int jogo) override;
 
 signals:
     // Every group of the day was played: the round results come next.

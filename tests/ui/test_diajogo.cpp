@@ -357,7 +357,7 @@ private slots:
         }
     }
 
-    // The injury dialog and the penalty announcement play their sounds.
+    // The injury dialog and the penalty screen play their sounds.
     void sonsDosDialogos() {
         QVERIFY(teste::criacarreira(1).ok);
         diadeliga();
@@ -379,8 +379,11 @@ private slots:
         ui::DecisoesQt q;
         const Penalti p = q.penalti(j, lado, true);
         QVERIFY(p.batedor > 0);
+        QVERIFY(p.resultado == 1 || p.resultado == 2);
         QCOMPARE(ui::ultimosom(), QString("penalty"));
-        QCOMPARE(respondedor.textos.size(), qsizetype(1));
+        // The penalty is its own screen now, closed early by the responder.
+        QCOMPARE(respondedor.dialogos, 1);
+        QVERIFY(respondedor.textos.isEmpty());
         while (estadodia().fase == FaseDia::relogio) tique();
     }
 

@@ -85,11 +85,6 @@ private slots:
             t.resize(1000, 690);
             t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/tatica-cabecalho.png");
         }
-        // The penalty notice names the match, the side and the taker.
-        const int batedor = diajogo().escalacoes[0].titulares[9];
-        const QString pen = ui::textopenalti(1, 1, Penalti{batedor, 1});
-        QCOMPARE(pen, jogo + " - Intervalo\n\nPênalti para " + ui::qs(c.clubes[0].nome) + ", cobrado por " +
-                          ui::qs(c.jogadores[static_cast<size_t>(batedor)].nome) + ".\nGol de pênalti!");
         estadodia() = EstadoDia{};
     }
 
