@@ -32,6 +32,7 @@ QLabel* rotuloclube(int clube, QWidget* pai) {
     QColor fundo(20, 80, 40), texto(Qt::white);
     if (clubevalido(clube)) coresclube(clube, fundo, texto);
     r->setAlignment(Qt::AlignCenter);
+    r->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     r->setStyleSheet(QString("font-size: 15px; font-weight: bold; padding: 4px; background-color: %1; color: %2;")
                          .arg(fundo.name(), texto.name()));
     return r;
@@ -173,6 +174,7 @@ TelaDisputaPenaltis::TelaDisputaPenaltis(DisputaPenaltis& d, QWidget* pai) : QDi
         chutes_[l] = new QListWidget(this);
         chutes_[l]->setSelectionMode(QAbstractItemView::NoSelection);
         chutes_[l]->setFocusPolicy(Qt::NoFocus);
+        chutes_[l]->setStyleSheet("font-size: 14px;");
         coluna->addWidget(chutes_[l]);
         lados->addLayout(coluna, 1);
     }
@@ -205,8 +207,10 @@ bool TelaDisputaPenaltis::chuta() {
     const int r = cobra(d_);
     if (r == 0) return false;
     const QString quem = nomejogador(batedordavez(d_, l + 1, n));
-    chutes_[l]->addItem(QString("%1. %2%3").arg(n + 1).arg(quem.isEmpty() ? QString() : quem + " - ",
-                                                           r == 1 ? "Gol" : "Perdeu"));
+    auto* it = new QListWidgetItem(QString("%1. %2%3").arg(n + 1).arg(quem.isEmpty() ? QString() : quem + " - ",
+                                                                     r == 1 ? "Gol" : "Perdeu"));
+    it->setForeground(r == 1 ? QColor(20, 110, 40) : QColor(180, 30, 30));
+    chutes_[l]->addItem(it);
     chutes_[l]->scrollToBottom();
     placar_[l]->setText(QString::number(d_.gols[l]));
     if (!d_.vencedor) return true;
@@ -260,6 +264,7 @@ DialogoPenalti::DialogoPenalti(int jogo, int lado, bool humanobate, QWidget* pai
     auto* raiz = new QVBoxLayout(this);
     auto* cab = new QLabel("<b>" + cabecalhojogo(jogo_).toHtmlEscaped() + "</b>", this);
     cab->setAlignment(Qt::AlignCenter);
+    cab->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     raiz->addWidget(cab);
     raiz->addWidget(rotuloclube(lado_ == 1 ? m.mandante : m.visitante, this));
     if (humanobate_) {

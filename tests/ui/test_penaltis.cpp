@@ -10,6 +10,7 @@
 #include "match/penaltis.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/sons.h"
+#include "ui/tela_diajogo.h"
 #include "ui/tela_penaltis.h"
 #include "ui/ui_texto.h"
 
@@ -207,6 +208,22 @@ private slots:
             QVERIFY2(entre(textos, p.texto()->text(), nome(batedor), nome(goleiro)), qPrintable(p.texto()->text()));
             if (r.resultado == 2) salvatela(p, "penalti-contra.png");
         }
+    }
+
+    // The board marks the match whose tie goes to penalties.
+    void quadroAvisaDesempate() {
+        estadodia().tipo = kMundial;
+        estadodia().njogos = 1;
+        diajogo().njogos = 1;
+        ui::TelaDiaJogo t;
+        t.grupo(0, true);
+        QVERIFY(t.linhas().size() > 1 && t.linhas()[1] != nullptr);
+        t.desempate(1);
+        QCOMPARE(t.linhas()[1]->textoLance(), QString("Desempate por Penaltis"));
+        QCOMPARE(t.linhas()[1]->icone(), QString());
+        QCOMPARE(t.rotuloRelogio()->text(), QString("Desempate por Penaltis"));
+        t.desempate(7);  // no such row: nothing breaks
+        estadodia() = EstadoDia{};
     }
 
     // Closed before "Bater": the chosen taker kicks all the same.
