@@ -6,7 +6,6 @@ namespace q12 {
 void montaestaduais() {}
 void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
-void sorteiacopas() {}
 void classificaeurocopa() {}
 void sorteiaarbitros() {}
 void mensagensboasvindas() {}
@@ -35,7 +34,6 @@ void registrahistorico(int) {}
 void financaspartida(int) {}
 void decideconfrontos(int, int) {}
 void arquivagrupo() {}
-void avancamatamata(int) {}
 void desenvolvimento() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
