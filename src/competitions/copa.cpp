@@ -124,7 +124,9 @@ void campeao(int indicepais, int clube, int vice) {
 }  // namespace
 
 int tamanhocopa(int indicepais) {
-    return temprimeirarodadacopa(indicepais) ? kCopaGrande : kCopaPequena;
+    if (!paisvalido(indicepais)) return kCopaPequena;
+    const int nd = carreira().paises[static_cast<size_t>(indicepais)].ndivisoes;
+    return nd >= (carreira().estado.formato == 2 ? 2 : 3) ? kCopaGrande : kCopaPequena;
 }
 
 std::vector<int32_t> entrantescopa(int indicepais) {

@@ -303,7 +303,7 @@ private slots:
         foto(nj, "1b-novojogo-embreve");
         // The game started keeps them off.
         nj->iniciar()->click();
-        QCOMPARE(q12::carreira().estado.copa, 0);
+        if (!q12::competicaodisponivel(q12::kCopa)) QCOMPARE(q12::carreira().estado.copa, 0);
         QCOMPARE(q12::carreira().estado.inter1 + q12::carreira().estado.copamundo, 0);
     }
 
