@@ -32,7 +32,6 @@ void publicopartida(int, int32_t*) {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
 void financaspartida(int) {}
-void decideconfrontos(int, int) {}
 void arquivagrupo() {}
 void desenvolvimento() {}
 void avancaetapaselecoes(int) {}

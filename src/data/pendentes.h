@@ -45,7 +45,6 @@ void publicopartida(int partida, int32_t setores[4]);  // attendance per sector
 void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void financaspartida(int jogo);        // gate split, wages and loan charges
-void decideconfrontos(int tipo, int grupo);  // two-leg ties and shoot-outs
 void arquivagrupo();                   // match archive, ratings, team of the week
 void desenvolvimento();                // weekly development after league and state days
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day

@@ -1,6 +1,7 @@
 #include "match/decisoes.h"
 
 #include "match/motor.h"
+#include "match/penaltis.h"
 
 namespace q12 {
 
@@ -13,17 +14,17 @@ int DecisoesAutomaticas::substitutocontusao(int jogo, int lado, int contundido) 
     return substituto(lado == 1 ? m.escmandante : m.escvisitante, contundido, 5, false);
 }
 
-Penalti DecisoesAutomaticas::penalti(int jogo, int lado, bool) {
-    if (jogo < 1 || jogo >= kMaxJogosDia || (lado != 1 && lado != 2)) return {};
-    const auto& m = diajogo().jogos[static_cast<size_t>(jogo)];
-    const int esco = lado == 1 ? m.escvisitante : m.escmandante;
-    const auto& escs = diajogo().escalacoes;
-    const int g = esco >= 0 && static_cast<size_t>(esco) < escs.size() ? escs[static_cast<size_t>(esco)].goleiro : 0;
-    return cobranca_penalti(jogo, lado, g);
+// The penalty screens' rules with the computer's taker.
+Penalti DecisoesAutomaticas::penalti(int jogo, int lado, bool humanobate) {
+    return humanobate ? penalti_humano(jogo, lado, batedorpenalti(jogo, lado)) : penalti_contra_humano(jogo, lado);
 }
 
 bool DecisoesAutomaticas::pergunta(const std::string&) { return true; }
 void DecisoesAutomaticas::mensagem(const std::string&) {}
+
+// The "Automático" order the shoot-out already holds.
+void DecisoesAutomaticas::batedores(DisputaPenaltis&, int) {}
+void DecisoesAutomaticas::disputapenaltis(DisputaPenaltis& d) { completa(d); }
 
 namespace {
 DecisoesAutomaticas automaticas;

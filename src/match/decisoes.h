@@ -7,6 +7,8 @@
 
 namespace q12 {
 
+struct DisputaPenaltis;
+
 struct Penalti {
     int batedor = -1;   // player index, -1 = no kick
     int resultado = 0;  // 1 scored, 2 or more missed, 0 no kick
@@ -26,6 +28,14 @@ public:
     virtual Penalti penalti(int jogo, int lado, bool humanobate) = 0;
     virtual bool pergunta(const std::string& texto) = 0;  // UTF-8
     virtual void mensagem(const std::string& texto) = 0;  // UTF-8
+
+    // --- Penalty shoot-outs (match/penaltis.h) ---
+    // The takers' order of side `lado` (1 or 2), a human club: reorders
+    // d.batedores[lado - 1] from the players it already holds.
+    virtual void batedores(DisputaPenaltis& d, int lado) = 0;
+    // The shoot-out: cobra(d) kick by kick until d.vencedor. Whatever is
+    // left undecided on return the rules kick at once.
+    virtual void disputapenaltis(DisputaPenaltis& d) = 0;
 };
 
 // The computer's choices; messages are dropped and questions answered yes.
@@ -36,6 +46,8 @@ public:
     Penalti penalti(int jogo, int lado, bool humanobate) override;
     bool pergunta(const std::string& texto) override;
     void mensagem(const std::string& texto) override;
+    void batedores(DisputaPenaltis& d, int lado) override;
+    void disputapenaltis(DisputaPenaltis& d) override;
 };
 
 // The current implementation; the automatic one until another is installed.

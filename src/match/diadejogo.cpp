@@ -19,6 +19,7 @@
 #include "match/escalacao.h"
 #include "match/estatisticas.h"
 #include "match/motor.h"
+#include "match/penaltis.h"
 
 namespace q12 {
 

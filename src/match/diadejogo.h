@@ -84,6 +84,8 @@ public:
     virtual void velocidade(int /*ms*/) {}
     // A group's matches ended and were written back.
     virtual void fimgrupo(int /*grupo*/) {}
+    // A level tie of match slot `jogo` goes to penalties: "Desempate por Penaltis".
+    virtual void desempate(int /*jogo*/) {}
 };
 
 // A goal of a fixture played today, kept past its group for the round results.

@@ -52,6 +52,10 @@ bool DecisoesQt::pergunta(const std::string& texto) {
            QMessageBox::Yes;
 }
 
+// Until the shoot-out screens exist the computer kicks for the human.
+void DecisoesQt::batedores(DisputaPenaltis& d, int lado) { DecisoesAutomaticas().batedores(d, lado); }
+void DecisoesQt::disputapenaltis(DisputaPenaltis& d) { DecisoesAutomaticas().disputapenaltis(d); }
+
 void DecisoesQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quadrela 2012", qsutf8(texto)); }
 
 }  // namespace q12::ui

@@ -17,6 +17,8 @@ public:
     Penalti penalti(int jogo, int lado, bool humanobate) override;
     bool pergunta(const std::string& texto) override;
     void mensagem(const std::string& texto) override;
+    void batedores(DisputaPenaltis& d, int lado) override;
+    void disputapenaltis(DisputaPenaltis& d) override;
 
 private:
     QWidget* pai_;
