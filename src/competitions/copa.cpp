@@ -9,6 +9,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/pendentes.h"
+#include "match/penaltis.h"
 
 namespace q12 {
 
@@ -18,15 +19,6 @@ bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().c
 clube_& CL(int c) { return carreira().clubes[static_cast<size_t>(c)]; }
 
 bool paisvalido(int i) { return i >= 0 && static_cast<size_t>(i) < carreira().paises.size(); }
-
-// Legs-won, aggregate, away goals; 3 still level.
-int confrontoduaspernas(int a, int b, int c, int d) {
-    const int x = (a > b) + (d > c), y = (b > a) + (c > d);
-    if (x != y) return x > y ? 1 : 2;
-    if (a + d != b + c) return a + d > b + c ? 1 : 2;
-    if (d != b) return d > b ? 1 : 2;
-    return 3;
-}
 
 // Whether fixture k is a leg of country i's cup in round r.
 bool pernadacopa(int k, int i, int r) {
@@ -75,33 +67,27 @@ struct Variacao {
 };
 constexpr Variacao kVariacao[] = {{3, 7}, {5, 5}, {7, 2}, {10, 1}, {12, 1}};
 
-// Instant two-leg shoot-out onto leg 1, side 1 (the leg-1 home club) first;
-// only reached when the day's own shoot-out step left no result.
-void sorteiapenaltis(jogo_& j) {
-    const int c = random(8), d = random(8);
-    if (c >= d) {
-        j.penmandante = c + 1;
-        j.penvisitante = c;
-    } else {
-        j.penmandante = d;
-        j.penvisitante = d + 1;
-    }
-}
-
+// The club that goes through the tie whose leg 1 is fixture `perna1`. An
+// empty place sends the other club through unplayed. `sorteia`: a level tie
+// with no shoot-out stored gets the instant draw now (also one the day never
+// played, which a valid day cannot leave), so the bracket never stalls;
+// without it such a tie is still undecided (-1).
 int vencedor(int perna1, bool sorteia) {
     auto& t = carreira().tabela;
     if (perna1 < 0 || static_cast<size_t>(perna1) + 1 >= t.size()) return -1;
     jogo_& j1 = t[static_cast<size_t>(perna1)];
     const jogo_& j2 = t[static_cast<size_t>(perna1) + 1];
     const bool x = clubevalido(j1.mandante), y = clubevalido(j1.visitante);
-    if (!x || !y) return x ? j1.mandante : y ? j1.visitante : -1;  // an empty place: no match
+    if (!x || !y) return x ? j1.mandante : y ? j1.visitante : -1;
+    if (sorteia && j1.jogado && j2.jogado) return vencedorconfronto(perna1, perna1 + 1);
     if (!sorteia && !(j1.jogado && j2.jogado)) return -1;
-    const int r = confrontoduaspernas(j1.golsmandante, j1.golsvisitante, j2.golsmandante, j2.golsvisitante);
-    if (r == 1) return j1.mandante;
-    if (r == 2) return j1.visitante;
+    const int r = decide_confronto(j1.golsmandante, j1.golsvisitante, j2.golsmandante, j2.golsvisitante);
+    if (r != 3) return r == 1 ? j1.mandante : j1.visitante;
     if (j1.penmandante == j1.penvisitante) {
         if (!sorteia) return -1;
-        sorteiapenaltis(j1);
+        const ResultadoPenaltis p = penaltis_instantaneos(ModeloPenaltis::confronto);
+        j1.penmandante = p.gols[0];
+        j1.penvisitante = p.gols[1];
     }
     return j1.penmandante > j1.penvisitante ? j1.mandante : j1.visitante;
 }
@@ -224,7 +210,7 @@ void sorteiacopas() {
     for (size_t i = 0; i < carreira().paises.size(); ++i) sorteiacopa(static_cast<int>(i));
 }
 
-int vencedorconfronto(int perna1) { return vencedor(perna1, false); }
+int vencedorcopa(int perna1) { return vencedor(perna1, false); }
 
 void avancacopa(int indicepais) {
     if (!paisvalido(indicepais)) return;
@@ -327,7 +313,7 @@ int campeaocopa(int indicepais) {
     const bool x = clubevalido(j1.mandante), y = clubevalido(j1.visitante);
     // A walkover final has a champion only once the final's days are over.
     if (x != y && carreira().estado.etapacopa <= 5) return -1;
-    return vencedorconfronto(f);
+    return vencedorcopa(f);
 }
 
 const char* nomefasecopa(int rodada) {

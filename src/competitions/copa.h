@@ -42,10 +42,10 @@ void sorteiacopas();
 void avancacopas();
 void avancacopa(int indicepais);
 
-// Winner of a tie given its leg-1 fixture (leg 2 follows it): the only known
-// club when the other place is empty; decide_confronto, then the shoot-out
-// stored on leg 1. -1 while undecided.
-int vencedorconfronto(int perna1);
+// Winner of a cup tie given its leg-1 fixture (leg 2 follows it): the only
+// known club when the other place is empty; decide_confronto, then the
+// shoot-out stored on leg 1. -1 while undecided. Draws nothing.
+int vencedorcopa(int perna1);
 
 // The champion's and runner-up's prize money through the ledger.
 void pagapremioscopa(int campeao, int vice);

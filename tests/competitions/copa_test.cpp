@@ -225,7 +225,7 @@ TEST_F(Copa, DecisaoDoConfronto) {
         t.assign(2, jogo_{});
         t[0] = {x, y, k.a, k.b, k.pm, k.pv, kCopa, 5, 1, 1, 0, 1, {}, 0, 0, 0, 0, 0};
         t[1] = {y, x, k.c, k.d, 0, 0, kCopa, 5, 1, 1, 0, 1, {}, 0, 0, 0, 0, 0};
-        EXPECT_EQ(vencedorconfronto(0), k.quem == 'X' ? x : k.quem == 'Y' ? y : -1);
+        EXPECT_EQ(vencedorcopa(0), k.quem == 'X' ? x : k.quem == 'Y' ? y : -1);
     }
 }
 
