@@ -178,6 +178,39 @@ TEST_F(Copa, PoucosClubesTerminamComUmCampeao) {
     }
 }
 
+// The bracket's 31 positions: a 32-club cup from its first round; a 16-club
+// cup from position 17, with its sixteen entrants listed alone in 1..16.
+TEST_F(Copa, ChaveamentoDe31Posicoes) {
+    for (const int ndiv : {2, 1}) {
+        SCOPED_TRACE(ndiv);
+        novacarreira();
+        semeiafixo(4);
+        const int ip = pais(kBrasil, ndiv, 2);
+        monta();
+        jogarodada(ndiv == 2 ? 1 : 2, 2, 0);
+        const auto c = chaveamentocopa(ip);
+        const auto& t = carreira().tabela;
+        const int primeira = ndiv == 2 ? 1 : 2;
+        const size_t desde = ndiv == 2 ? 0 : 16;
+        for (size_t p = desde; p < 31; ++p) {
+            const int k = static_cast<int>(2 * (p - desde));
+            EXPECT_EQ(c[p].perna1, k);
+            EXPECT_EQ(c[p].rodada, t[static_cast<size_t>(k)].rodada);
+            EXPECT_EQ(c[p].clube1, t[static_cast<size_t>(k)].mandante);
+            EXPECT_EQ(c[p].clube2, t[static_cast<size_t>(k)].visitante);
+            // Played: "2x0-0x2" and its shoot-out; the next round known, not played.
+            const bool jogado = c[p].rodada == primeira;
+            EXPECT_EQ(c[p].resultado.rfind("2x0-0x2;P:", 0) == 0, jogado) << p << " " << c[p].resultado;
+            EXPECT_EQ(c[p].clube1 >= 0, c[p].rodada <= primeira + 1) << p;
+        }
+        for (size_t p = 0; p < desde; ++p) {
+            EXPECT_EQ(c[p].perna1, -1);
+            EXPECT_EQ(c[p].clube1, p % 2 ? c[16 + p / 2].clube2 : c[16 + p / 2].clube1);
+            EXPECT_EQ(c[p].clube2, -1);
+        }
+    }
+}
+
 TEST(TextoConfronto, ResultadosDasDuasPernas) {
     auto perna = [](int m, int v, bool jogado, int pm = 0, int pv = 0) {
         jogo_ j{};

@@ -31,6 +31,18 @@ private slots:
         QCOMPARE(carreira().estado.copa, 1);
     }
 
+    // The career opens on the first cup day: the hub names the leg.
+    void hubMostraOJogoDaCopa() {
+        QCOMPARE(carreira().estado.tipodia, kCopa);
+        const Turno t = abrehub();
+        QVERIFY(t.humano >= 0);
+        ui::TelaHub h(t, nullptr, 60000);
+        const QString prox = h.rotuloProximo()->text();
+        QVERIFY2(prox.contains("Copa do Brasil") && prox.endsWith("(1ª fase, ida)"), qPrintable(prox));
+        fechahub();
+        h.liberaFechamento();
+    }
+
     // Every position agrees with its fixtures, whatever round the cup is in.
     void chaveamentoAcompanhaAsRodadas() {
         for (int etapa : {1, 2, 3, 6}) {
