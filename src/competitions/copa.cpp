@@ -46,10 +46,12 @@ int32_t vaga(const pais_& p, int d, int s) {
     return p.divisoes[d - 1][s];
 }
 
-void divisao(Lista& l, const pais_& p, int d, int de, int ate, int humano /* -1 any, 0 computer, 1 human */) {
-    for (int s = de; s < ate && !l.cheia(); ++s) {
+// Division d's clubs in slot order: -1 any, 0 the computer's, 1 humans';
+// those in `fora` are left out.
+void divisao(Lista& l, const pais_& p, int d, int humano, const Lista* fora = nullptr) {
+    for (int s = 0; s < vagasdivisao() && !l.cheia(); ++s) {
         const int32_t c = vaga(p, d, s);
-        if (!clubevalido(c)) continue;
+        if (!clubevalido(c) || (fora && fora->tem(c))) continue;
         if (humano >= 0 && (CL(c).humano != 0) != (humano == 1)) continue;
         l.poe(c);
     }
@@ -125,42 +127,29 @@ std::vector<int32_t> entrantescopa(int indicepais) {
     Lista l{{}, static_cast<size_t>(tamanhocopa(indicepais))};
     l.v.reserve(l.limite);
     if (l.limite == kCopaPequena) {
-        for (int d = 1; d <= nd; ++d) divisao(l, p, d, 0, n, 1);
-        divisao(l, p, 1, 0, n, 0);
-        if (e.formato != 2) divisao(l, p, 2, 0, n, 0);
+        for (int d = 1; d <= nd; ++d) divisao(l, p, d, 1);
+        divisao(l, p, 1, 0);
+        if (e.formato != 2) divisao(l, p, 2, 0);
     } else if (e.formato == 2) {
-        if (p.pais == kBrasil && e.pais == kBrasil && e.temporada >= 2) {
-            // The first continental competition's clubs stay out.
-            Lista fora{{}, l.limite};
+        // The main country leaves its first continental competition's clubs out.
+        Lista fora{{}, 2 * kCopaGrande};
+        if (p.pais == kBrasil && e.pais == kBrasil && e.temporada >= 2)
             for (int d = 1; d <= 2; ++d)
                 for (int s = 0; s < n; ++s) {
                     const int32_t k = vaga(p, d, s);
-                    if (clubevalido(k) && CL(k).participa[kPartInter1]) fora.v.push_back(k);
+                    if (clubevalido(k) && CL(k).participa[kPartInter1]) fora.poe(k);
                 }
-            auto poe = [&](int d, int humano) {
-                for (int s = 0; s < n && !l.cheia(); ++s) {
-                    const int32_t k = vaga(p, d, s);
-                    if (!clubevalido(k) || fora.tem(k)) continue;
-                    if (humano >= 0 && (CL(k).humano != 0) != (humano == 1)) continue;
-                    l.poe(k);
-                }
-            };
-            poe(1, -1);
-            poe(2, 1);
-            poe(2, 0);
-        } else {
-            divisao(l, p, 1, 0, 20, -1);
-            divisao(l, p, 2, 0, n, 1);
-            divisao(l, p, 2, 0, n, 0);
-        }
+        divisao(l, p, 1, -1, &fora);
+        divisao(l, p, 2, 1, &fora);
+        divisao(l, p, 2, 0, &fora);
     } else {
-        divisao(l, p, 1, 0, 10, -1);
-        divisao(l, p, 2, 0, 10, -1);
-        divisao(l, p, 3, 0, n, 1);
-        divisao(l, p, 4, 0, n, 1);
-        divisao(l, p, 3, 0, n, 0);
+        divisao(l, p, 1, -1);
+        divisao(l, p, 2, -1);
+        divisao(l, p, 3, 1);
+        divisao(l, p, 4, 1);
+        divisao(l, p, 3, 0);
         if (nd >= 4) {
-            divisao(l, p, 4, 0, n, 0);
+            divisao(l, p, 4, 0);
         } else {
             const int nclubes = std::min<int>(e.nclubes, static_cast<int>(c.clubes.size()));
             for (int k = 0; k < nclubes && !l.cheia(); ++k)

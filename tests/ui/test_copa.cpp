@@ -10,6 +10,9 @@
 #include "data/enums.h"
 #include "ui/tela_copa.h"
 #include "ui/tela_hub.h"
+#include "ui/tela_novojogo.h"
+#include "ui/tela_resultados.h"
+#include "ui/tela_personalizado.h"
 #include "ui/ui_texto.h"
 
 using namespace q12;
@@ -43,6 +46,36 @@ private slots:
         h.liberaFechamento();
     }
 
+    // A second leg's row on the round results shows the shoot-out stored on
+    // the first leg, from the second leg's home club's side.
+    void resultadosMostramOsPenaltisDaVolta() {
+        QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kCopa && carreira().estado.jogocopa == 2; }));
+        preparadiadejogo();
+        joga_dia_inteiro();
+        auto& tab = carreira().tabela;
+        int volta = -1;
+        for (size_t k = 0; k < tab.size() && volta < 0; ++k)
+            if (tab[k].tipo == kCopa && tab[k].jogado && tab[k].data == carreira().hoje) volta = static_cast<int>(k);
+        QVERIFY(volta > 0);
+        jogo_& ida = tab[static_cast<size_t>(volta - 1)];
+        QCOMPARE(ida.mandante, tab[static_cast<size_t>(volta)].visitante);
+        const int antes[2] = {ida.penmandante, ida.penvisitante};
+        ida.penmandante = 4;
+        ida.penvisitante = 3;
+        ui::TelaResultados r;
+        ida.penmandante = antes[0];  // the tie was decided already: leave it as played
+        ida.penvisitante = antes[1];
+        bool achou = false;
+        for (int l = 0; l < r.grade()->rowCount(); ++l) {
+            QTableWidgetItem* a = r.grade()->item(l, 0);
+            if (!a || a->data(Qt::UserRole).toInt() != volta) continue;
+            achou = true;
+            QVERIFY2(r.grade()->item(l, 1)->text().endsWith("(3 x 4 pên.)"), qPrintable(r.grade()->item(l, 1)->text()));
+        }
+        QVERIFY(achou);
+        posdia();
+    }
+
     // Every position agrees with its fixtures, whatever round the cup is in.
     void chaveamentoAcompanhaAsRodadas() {
         for (int etapa : {1, 2, 3, 6}) {
@@ -71,7 +104,8 @@ private slots:
                 }
             }
             // Round r's ties are known once round r-1 is decided.
-            const int esperadas = etapa == 1 ? 16 : etapa == 2 ? 24 : etapa == 3 ? 28 : 31;
+            const int e = carreira().estado.etapacopa;
+            const int esperadas = e == 1 ? 16 : e == 2 ? 24 : e == 3 ? 28 : e == 4 ? 30 : 31;
             QCOMPARE(preenchidas, esperadas);
             const int campeao = campeaocopa(0);
             QCOMPARE(t.campeao()->isHidden(), campeao < 0);
@@ -102,6 +136,16 @@ private slots:
         copa->close();
         fechahub();
         h.liberaFechamento();
+    }
+
+    // Last: the setup screens offer the cup, checked, in both modes.
+    void caixasDaCopaNaConfiguracao() {
+        ui::TelaNovoJogo nj(nullptr);
+        QVERIFY(nj.copa()->isEnabled() && nj.copa()->isChecked());
+        QCOMPARE(nj.copa()->text(), QString("Jogar Copa do Brasil"));
+        ui::TelaPersonalizado tp(nullptr, 1);
+        QVERIFY(tp.copa()->isEnabled() && tp.copa()->isChecked());
+        QCOMPARE(tp.copa()->text(), QString("Jogar Copa de clubes"));
     }
 };
 
