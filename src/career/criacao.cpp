@@ -1,6 +1,7 @@
 #include "career/criacao.h"
 
 #include "competitions/calendario.h"
+#include "competitions/copa.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"

@@ -10,6 +10,7 @@
 #include "cli/comandos.h"
 #include "cli/tabelas_texto.h"
 #include "competitions/classificacao.h"
+#include "competitions/copa.h"
 #include "competitions/registro.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -93,6 +94,57 @@ long resultados() {
     return n;
 }
 
+// --- National cups: each country's bracket with its champion ---------------
+
+bool clubevalido(int c) { return c >= 0 && c < static_cast<int>(carreira().clubes.size()); }
+std::string nomeoupadrao(int c) { return clubevalido(c) ? nomeclube(c) : "-"; }
+
+void imprimecopas() {
+    const Carreira& c = carreira();
+    if (!c.estado.copa) return;
+    for (size_t i = 0; i < c.paises.size(); ++i) {
+        const int ip = static_cast<int>(i);
+        std::printf("\n%s\n", nomecompeticao(achacompeticao(kCopa, c.paises[i].pais)).c_str());
+        int rodada = 0;
+        for (const PosicaoCopa& p : chaveamentocopa(ip)) {
+            if (p.perna1 < 0) continue;
+            if (p.rodada != rodada) std::printf("  %s\n", nomefasecopa(rodada = p.rodada));
+            if (p.clube1 < 0 && p.clube2 < 0) continue;
+            std::printf("    %s x %s  %s\n", nomeoupadrao(p.clube1).c_str(), nomeoupadrao(p.clube2).c_str(),
+                        p.resultado.c_str());
+        }
+        const int campeao = campeaocopa(ip);
+        if (campeao >= 0) std::printf("  Campeão: %s\n", nomeclube(campeao).c_str());
+    }
+}
+
+std::string jsoncopas() {
+    const Carreira& c = carreira();
+    if (!c.estado.copa) return "";
+    std::string s = ",\n  \"copas\": [";
+    for (size_t i = 0; i < c.paises.size(); ++i) {
+        const int ip = static_cast<int>(i);
+        const int campeao = campeaocopa(ip);
+        s += i ? ",\n" : "\n";
+        s += "    {\"nome\": " + json(nomecompeticao(achacompeticao(kCopa, c.paises[i].pais))) +
+             ", \"campeao\": " + (campeao >= 0 ? json(nomeclube(campeao)) : std::string("null")) + ", \"confrontos\": [";
+        bool primeiro = true;
+        const auto chave = chaveamentocopa(ip);
+        for (size_t k = 0; k < chave.size(); ++k) {
+            const PosicaoCopa& p = chave[k];
+            if (p.perna1 < 0) continue;
+            s += primeiro ? "\n      " : ",\n      ";
+            primeiro = false;
+            auto clube = [](int x) { return clubevalido(x) ? json(nomeclube(x)) : std::string("null"); };
+            s += "{\"posicao\": " + std::to_string(k + 1) + ", \"fase\": " + json(nomefasecopa(p.rodada)) +
+                 ", \"mandante\": " + clube(p.clube1) + ", \"visitante\": " + clube(p.clube2) +
+                 ", \"resultado\": " + json(p.resultado) + "}";
+        }
+        s += "]}";
+    }
+    return s + "\n  ]";
+}
+
 void imprimetexto(const Resumo& r) {
     const Carreira& c = carreira();
     std::printf("Dias de jogo: %d - partidas: %ld%s\n", r.dias, r.jogos, r.fim ? " - Fim da temporada" : "");
@@ -116,6 +168,7 @@ void imprimetexto(const Resumo& r) {
                                 nomeclube(t[0].clube).c_str());
             }
     }
+    imprimecopas();
 }
 
 void imprimejson(const Resumo& r) {
@@ -159,7 +212,7 @@ void imprimejson(const Resumo& r) {
         }
         s += "]}";
     }
-    s += "\n  ]\n}\n";
+    s += "\n  ]" + jsoncopas() + "\n}\n";
     std::fputs(s.c_str(), stdout);
 }
 

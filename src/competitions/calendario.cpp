@@ -30,7 +30,7 @@ constexpr std::string_view kOrdem10 =
 constexpr bool kDisponivel[] = {
     true,   // friendlies
     true,   // league
-    false,  // national cup: no draws yet
+    true,   // national cup
     false,  // state championships: no group draw yet
     false,  // first continental competition
     false,  // club world cup

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "competitions/calendario.h"
+#include "competitions/copa.h"
 #include "data/enums.h"
 #include "data/estado.h"
 
@@ -81,9 +82,8 @@ int jogosliga(int indicepais, int primeira, int ultima) {
 int jogoscopa(int indicepais) {
     Carreira& c = carreira();
     if (indicepais < 0 || indicepais >= static_cast<int>(c.paises.size())) return 0;
-    const pais_& p = c.paises[static_cast<size_t>(indicepais)];
     const auto datas = datasdotipo(kCopa);
-    const bool primeira = (c.estado.formato == 2 && p.ndivisoes >= 2) || (c.estado.formato != 2 && p.ndivisoes >= 3);
+    const bool primeira = tamanhocopa(indicepais) == kCopaGrande;
     const size_t antes = c.tabela.size();
     int chave = 31;
     for (int rodada = primeira ? 1 : 2; rodada <= 5; ++rodada) {

@@ -6,7 +6,6 @@ namespace q12 {
 void montaestaduais() {}
 void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
-void sorteiacopas() {}
 void classificaeurocopa() {}
 void sorteiaarbitros() {}
 void mensagensboasvindas() {}
@@ -34,7 +33,6 @@ void registrotecnico(int) {}
 void registrahistorico(int) {}
 void financaspartida(int) {}
 void arquivagrupo() {}
-void avancamatamata(int) {}
 void desenvolvimento() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }

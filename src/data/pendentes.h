@@ -15,7 +15,6 @@ namespace q12 {
 void montaestaduais();            // state groups drawn before the club choice
 void leopcoesjogo();              // options from quadrela.ini into the career
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
-void sorteiacopas();              // first cup round of every country
 void classificaeurocopa();        // Eurocopa qualification
 void sorteiaarbitros();           // referee pool (also every day)
 void mensagensboasvindas();       // one welcome message per human club
@@ -47,7 +46,6 @@ void registrotecnico(int jogo);        // managers' records, heavy-defeat messag
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void financaspartida(int jogo);        // gate split, wages and loan charges
 void arquivagrupo();                   // match archive, ratings, team of the week
-void avancamatamata(int tipo);         // knock-out advance after its day
 void desenvolvimento();                // weekly development after league and state days
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
 int etapaselecoes();                   // stage of the current tournament: 1, the groups

@@ -7,6 +7,7 @@
 #include "club/ciclovida.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/matamata.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"

@@ -28,6 +28,7 @@
 #include "match/estatisticas.h"
 #include "ui/tela_amistoso.h"
 #include "ui/tela_classificacao.h"
+#include "ui/tela_copa.h"
 #include "ui/tela_diajogo.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
@@ -103,6 +104,15 @@ QString jogosdoclube(int cl, bool passados, int quantos) {
                       casa ? QString("casa") : QString("fora"), fim);
     }
     return h + "</table>";
+}
+
+// The played country of a club (index in paises), 0 when none.
+int indicepaisdoclube(int c) {
+    const q12::clube_* cl = clube(c);
+    const auto& ps = carreira().paises;
+    for (size_t i = 0; cl && i < ps.size(); ++i)
+        if (ps[i].pais == cl->pais) return static_cast<int>(i);
+    return 0;
 }
 
 QDialog* abremodal(QDialog* d) {
@@ -345,8 +355,9 @@ void TelaHub::montaMenus() {
         t->show();
     });
     item(jogos, "Tabela Sul-Americana", "Jogos da Sul-Americana");
-    QAction* copa = item(jogos, "Tabela Copa", "Chaveamento da copa nacional");
+    QAction* copa = item(jogos, "Tabela Copa", "Chaveamento da copa nacional", {}, true);
     copa->setVisible(e.copa != 0);
+    connect(copa, &QAction::triggered, this, [this] { abremodal(new TelaCopa(indicepaisdoclube(turno_.clube), this)); });
     QAction* fase2 = item(jogos, "2ª fase - Competições internacionais", "Mata-mata das competições continentais");
     fase2->setVisible(e.inter1 != 0);
     QAction* amistosos = item(jogos, "Jogos Amistosos", "Marque amistosos nos dias livres", QKeySequence(Qt::Key_F9), true);
@@ -365,11 +376,7 @@ void TelaHub::montaMenus() {
     connect(classif, &QAction::triggered, this, [this] {
         auto* t = new TelaClassificacao(this);
         const q12::clube_* cl = clube(turno_.clube);
-        int indice = 0;
-        const auto& ps = carreira().paises;
-        for (size_t i = 0; cl && i < ps.size(); ++i)
-            if (ps[i].pais == cl->pais) indice = static_cast<int>(i);
-        t->mostra(TelaClassificacao::kVisaoNacional, indice, cl && cl->divisao >= 1 ? cl->divisao : 1);
+        t->mostra(TelaClassificacao::kVisaoNacional, indicepaisdoclube(turno_.clube), cl && cl->divisao >= 1 ? cl->divisao : 1);
         abremodal(t);
     });
     QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", false);

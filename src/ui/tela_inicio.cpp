@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "competitions/copa.h"
 #include "competitions/registro.h"
 #include "data/datas.h"
 #include "data/enums.h"
@@ -36,8 +37,15 @@ QString textoproximojogo(int clube) {
     QString texto = QString("%1 - %2: %3 x %4")
                         .arg(qsutf8(textodata(j.data)), comp, qs(c.clubes[static_cast<size_t>(j.mandante)].nome),
                              qs(c.clubes[static_cast<size_t>(j.visitante)].nome));
-    // A friendly has no round.
-    if (j.tipo != kLivre) texto += QString(" (%1ª rodada)").arg(j.rodada);
+    // A friendly has no round; a cup leg names its stage and leg.
+    if (j.tipo == kCopa) {
+        const size_t k = static_cast<size_t>(prox);
+        const bool ida = k + 1 < c.tabela.size() && c.tabela[k + 1].tipo == kCopa && c.tabela[k + 1].chave == j.chave &&
+                         c.tabela[k + 1].competicao == j.competicao;
+        texto += QString(" (%1, %2)").arg(qsutf8(nomefasecopa(j.rodada)), ida ? "ida" : "volta");
+    } else if (j.tipo != kLivre) {
+        texto += QString(" (%1ª rodada)").arg(j.rodada);
+    }
     return texto;
 }
 

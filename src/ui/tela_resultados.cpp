@@ -14,6 +14,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/diadejogo.h"
+#include "match/penaltis.h"
 #include "ui/saida.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
@@ -234,7 +235,16 @@ void TelaResultados::enchegrade() {
         const clube_* v = clube(j.visitante);
         const bool humano = (m && m->humano) || (v && v->humano);
         QString placar = QString("%1  x  %2").arg(j.golsmandante).arg(j.golsvisitante);
-        if (j.penmandante || j.penvisitante) placar += QString("  (%1 x %2 pên.)").arg(j.penmandante).arg(j.penvisitante);
+        int penm = j.penmandante, penv = j.penvisitante;
+        // A tie's shoot-out is stored on its first leg, side 1 (that leg's home club) first.
+        if (!penm && !penv && (j.tipo == kCopa || j.tipo == kInter1 || j.tipo == kInter2 || j.tipo == kRecopa)) {
+            const int ida = primeiramao(r.partida);
+            if (ida >= 0) {
+                penm = c.tabela[static_cast<size_t>(ida)].penvisitante;
+                penv = c.tabela[static_cast<size_t>(ida)].penmandante;
+            }
+        }
+        if (penm || penv) placar += QString("  (%1 x %2 pên.)").arg(penm).arg(penv);
         auto* a = new QTableWidgetItem(escudo(j.mandante), m ? qs(m->nome) : "?");
         a->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         a->setData(Qt::UserRole, r.partida);

@@ -323,17 +323,20 @@ TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
         auto r = criamundo();
         ASSERT_TRUE(r.ok) << r.erro;
         const Carreira& c = carreira();
-        for (int tipo : {kCopa, kEstadual, kInter1, kMundial, kInter2, kRecopa, kCopaMundo, kCopaAmerica, kEurocopa,
+        for (int tipo : {kEstadual, kInter1, kMundial, kInter2, kRecopa, kCopaMundo, kCopaAmerica, kEurocopa,
                          kConvocacao}) {
             EXPECT_FALSE(competicaodisponivel(tipo)) << tipo;
             EXPECT_EQ(primeirodiadotipo(tipo), -1) << formato << " " << tipo;
         }
-        EXPECT_EQ(c.estado.copa + c.estado.estadual + c.estado.inter1 + c.estado.inter2, 0);
+        EXPECT_EQ(c.estado.estadual + c.estado.inter1 + c.estado.inter2, 0);
         EXPECT_EQ(c.estado.copamundo + c.estado.eurocopa + c.estado.copaamerica, 0);
-        EXPECT_TRUE(std::all_of(c.tabela.begin(), c.tabela.end(), [](const jogo_& j) { return j.tipo == kLiga; }));
+        // The national cup is played: its first day may come before the league's.
+        EXPECT_EQ(c.estado.copa, 1);
+        EXPECT_TRUE(std::all_of(c.tabela.begin(), c.tabela.end(),
+                                [](const jogo_& j) { return j.tipo == kLiga || j.tipo == kCopa; }));
         EXPECT_EQ(r.tela, PrimeiraTela::hub) << formato;
-        EXPECT_EQ(c.estado.tipodia, kLiga) << formato;
-        EXPECT_EQ(c.estado.diaatual, primeirodiadotipo(kLiga));
+        EXPECT_EQ(c.estado.diaatual, primeirodiacompeticao());
+        EXPECT_EQ(c.estado.tipodia, carreira().dia(c.estado.diaatual).tipo) << formato;
         const Turno t = abrehub();
         EXPECT_EQ(t.humano, 0) << formato;
         fechahub();
@@ -364,10 +367,16 @@ TEST_F(CriacaoMundo, TemporadaPadraoSemDiaVazio) {
         int dias = 0, hubs = 0;
         for (bool hub = true;;) {
             ASSERT_LT(++dias, kDiasCalendario);
+            // League days give both humans a turn; cup days only those still in it.
+            int esperados = 0;
+            for (int h = 0; h < 2; ++h)
+                esperados += carreira().estado.tipodia == kLiga ||
+                             clubejoganodia(carreira().estado.clubeshumanos[h], carreira().estado.tipodia);
+            EXPECT_EQ(hub, esperados > 0) << "dia " << carreira().estado.diaatual;
             if (hub) {
                 int turnos = 0;
                 for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) ++turnos;
-                EXPECT_EQ(turnos, 2) << "dia " << carreira().estado.diaatual;
+                EXPECT_EQ(turnos, esperados) << "dia " << carreira().estado.diaatual;
                 ++hubs;
             }
             preparadiadejogo();
@@ -379,8 +388,10 @@ TEST_F(CriacaoMundo, TemporadaPadraoSemDiaVazio) {
             hub = p.depois != TelaSeguinte::diadejogo;
         }
         const int rodadas = formato == 2 ? 38 : 18;
-        EXPECT_EQ(dias, rodadas);
-        EXPECT_EQ(hubs, rodadas);
+        ASSERT_EQ(carreira().estado.copa, 1);
+        EXPECT_EQ(dias, rodadas + 10);  // ten cup legs
+        EXPECT_GE(hubs, rodadas);
+        EXPECT_LE(hubs, dias);
     }
 }
 
@@ -396,7 +407,7 @@ TEST_F(CriacaoMundo, ArquivoSumidoDaClubeVazioSemQuebrar) {
     ASSERT_TRUE(r.ok) << r.erro;
     EXPECT_EQ(carreira().clubes[0].njogadores, 0);
     EXPECT_EQ(carreira().estado.tipodia, kLiga);
-    EXPECT_EQ(carreira().tabela.size(), 380u);  // no cup fixtures: the cup is not offered yet
+    EXPECT_EQ(carreira().tabela.size(), 380u + 30u);  // the league and a 16-club cup
 }
 
 TEST_F(CriacaoMundo, CadaHumanoGuardaOSeuTecnicoQualquerQueSejaAOrdemDosClubes) {

@@ -56,14 +56,12 @@ TEST_F(CliNovo, RecusasComMensagem) {
 // Competitions that cannot be played yet are refused, not silently dropped.
 TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
     const std::pair<const char*, const char*> casos[] = {
-        {"--copa", "Copa Nacional"},
         {"--estaduais", "Campeonato Estadual"},
         {"--libertadores", "Libertadores"},
         {"--libertadores --sulamericana", "Libertadores"},
         {"--copa-do-mundo", "Copa do Mundo"},
         {"--eurocopa", "Eurocopa"},
         {"--copa-america", "Copa América"},
-        {"--fantasia --paises 29,11 --copa", "Copa Nacional"},
     };
     for (const char* comando : {"novo", "jogar", "calendario"})
         for (auto [opcoes, nome] : casos) {
@@ -75,6 +73,32 @@ TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
                 << args << ": " << s;
             EXPECT_EQ(s.find("Temporada"), std::string::npos) << args;
         }
+}
+
+// Brasil has two divisions of 20 (a 32-club cup), Argentina one (16 clubs
+// from the round of 16): both cups reach a champion, the same with the same seed.
+TEST_F(CliNovo, CopaReproduzivelComCampeaoPorPais) {
+    const std::string cmd = std::string(QUADRELA_CLI) + " jogar --paises 29,11 --formato 20 --copa --semente 7 --pasta " + pasta();
+    std::string a, b, j;
+    ASSERT_EQ(teste::executa(cmd, &a), 0) << a;
+    ASSERT_EQ(teste::executa(cmd, &b), 0);
+    EXPECT_EQ(a, b);
+    for (const char* titulo : {"\nCopa do Brasil\n  1ª fase\n", "\nCopa da Argentina\n  Oitavas de final\n"})
+        EXPECT_NE(a.find(titulo), std::string::npos) << titulo << a;
+    size_t campeoes = 0;
+    for (size_t p = a.find("  Campeão: "); p != std::string::npos; p = a.find("  Campeão: ", p + 1)) ++campeoes;
+    EXPECT_EQ(campeoes, 2u) << a;
+    ASSERT_EQ(teste::executa(cmd + " --json", &j), 0);
+    const size_t copas = j.find("\"copas\": [");
+    ASSERT_NE(copas, std::string::npos) << j;
+    EXPECT_EQ(j.find("\"campeao\": null", copas), std::string::npos) << j;
+    EXPECT_NE(j.find("\"posicao\": 31, \"fase\": \"Final\"", copas), std::string::npos) << j;
+    // Every champion of the text output is named in the JSON too.
+    for (size_t p = a.find("  Campeão: "); p != std::string::npos; p = a.find("  Campeão: ", p + 1)) {
+        const size_t ini = p + std::string("  Campeão: ").size();
+        const std::string nome = a.substr(ini, a.find('\n', ini) - ini);
+        EXPECT_NE(j.find("\"campeao\": \"" + nome + "\"", copas), std::string::npos) << nome;
+    }
 }
 
 TEST_F(CliNovo, CalendarioDaTemporada) {

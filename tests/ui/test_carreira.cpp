@@ -164,9 +164,15 @@ private slots:
         for (const jogo_& j : c.tabela)
             if (j.tipo == kLiga) QVERIFY(j.jogado);
         QCOMPARE(vezes, (std::set<int>{0, 1}));
-        // Every day is a league day with both humans' turns.
-        QCOMPARE(resultados, 18);
-        QCOMPARE(turnos, 2 * resultados);
+        // Every league day gives both humans a turn; a cup day (the cup is
+        // on by default) each human whose club plays in it.
+        QCOMPARE(c.estado.copa, 1);
+        QCOMPARE(resultados, 18 + 10);
+        int turnoscopa = 0;
+        for (const jogo_& j : c.tabela)
+            if (j.tipo == kCopa && j.jogado)
+                for (int32_t cl : {j.mandante, j.visitante}) turnoscopa += cl == divisao1[0] || cl == divisao1[1];
+        QCOMPARE(turnos, 2 * 18 + turnoscopa);
         QVERIFY(enters <= 1);
         qInfo("escalações incompletas: %d", incompletos);
         qInfo("temporada: %d turnos no hub, %d dias no placar, %d telas de resultados, %d caixas respondidas, %d "

@@ -153,6 +153,9 @@ private slots:
         nj->marca(3, false);
         nj->marca(29, false);
         nj->humanos()->setCurrentIndex(1);
+        // This walk ends on the first league day; the cup's own first day is
+        // the cup screens' test.
+        nj->copa()->setChecked(false);
         nj->iniciar()->click();
         QCOMPARE(q12::carreira().paises.size(), size_t(2));
 
@@ -303,7 +306,7 @@ private slots:
         foto(nj, "1b-novojogo-embreve");
         // The game started keeps them off.
         nj->iniciar()->click();
-        QCOMPARE(q12::carreira().estado.copa, 0);
+        if (!q12::competicaodisponivel(q12::kCopa)) QCOMPARE(q12::carreira().estado.copa, 0);
         QCOMPARE(q12::carreira().estado.inter1 + q12::carreira().estado.copamundo, 0);
     }
 
