@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "data/ajudantes.h"
@@ -51,7 +52,7 @@ Resposta grava(const std::string& rel, std::span<const uint8_t> bytes, bool novo
     if (!novo) {
         if (!existearquivo(caminho))
             return Resposta::falha("O arquivo " + rel + " foi apagado fora do editor; nada foi gravado. Reabra o editor.");
-        if (::access(caminho.c_str(), W_OK) != 0)
+        if (::faccessat(AT_FDCWD, caminho.c_str(), W_OK, AT_EACCESS) != 0)
             return Resposta::falha("O arquivo " + rel + " está protegido contra gravação (somente leitura); nada foi gravado.");
     }
     if (!gravaarquivo(caminho, bytes, novo)) {
