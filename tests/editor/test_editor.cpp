@@ -427,6 +427,17 @@ TEST_F(EditorTimes, AFailedWriteLeavesTheOldFileAndTheEditorAsTheyWere) {
     EXPECT_EQ(conteudo(pasta()), antes);
 }
 
+TEST_F(EditorTimes, TheWritersNeverReplaceAFileWhenAskedForANewOne) {
+    const auto antes = conteudo(pasta());
+    errno = 0;
+    EXPECT_FALSE(gravaclube(teams("beta.q12"), teste::clubeteste(kBrasil, "Outro"), true));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_FALSE(gravaselecao(teams("selecoes/29.s11"), teste::selecaoteste(kBrasil, 1, 0), true));
+    EXPECT_EQ(conteudo(pasta()), antes);  // the old files, and no temporary one
+    EXPECT_TRUE(gravaclube(teams("novo.q12"), teste::clubeteste(kBrasil, "Novo"), true));
+    EXPECT_TRUE(fs::exists(teams("novo.q12")));
+}
+
 TEST_F(EditorTimes, FilesDeletedOrMadeReadOnlyWhileTheEditorIsOpen) {
     const Alvo alfa{false, clube("alfa")};
     fs::remove(teams("alfa.q12"));
