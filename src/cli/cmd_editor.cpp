@@ -132,6 +132,54 @@ bool campojogador(const std::string& par, JogadorEditor& j, bool& mudoucaract, s
     return true;
 }
 
+// One field of a club ("definir" and "novo-clube"): false with the message in *erro.
+bool campoclube(const std::string& c, const std::string& v, DadosClube& d, std::string* erro) {
+    if (c == "nome") d.nome = cp(v);
+    else if (c == "nomecompleto") d.nomecompleto = cp(v);
+    else if (c == "tecnico") d.tecnico = cp(v);
+    else if (c == "estadio") d.estadio = cp(v);
+    else if (c == "escudo") d.escudo = cp(v);
+    else if (c == "pais") return lenumero(v, 0, kNumSelecoes - 1, "País", d.pais, erro);
+    else if (c == "estado") return lenome(v, kNumEstados, nomeestado, "Estado", d.estado, erro);
+    else if (c == "nivel") return lenumero(v, 0, kMaxNivelClube, "Nível inicial", d.nivel, erro);
+    else if (c == "reputacao") return lenome(v, 6, textoreputacao, "Reputação", d.reputacao, erro);
+    else if (c == "corfundo") return lecor(v, d.corfundo, erro);
+    else if (c == "cortexto") return lecor(v, d.cortexto, erro);
+    else {
+        *erro = "Campo desconhecido do clube: '" + c +
+                "' (nome, nomecompleto, tecnico, estadio, escudo, pais, estado, nivel, reputacao, corfundo, cortexto, corcamisa)";
+        return false;
+    }
+    return true;
+}
+
+bool camposelecao(const std::string& c, const std::string& v, DadosSelecao& d, std::string* erro) {
+    if (c == "tecnico") d.tecnico = cp(v);
+    else if (c == "simbolo") d.simbolo = cp(v);
+    else if (c == "nivel") return lenumero(v, 1, kMaxNivelClube, "Nível", d.nivel, erro);
+    else if (c == "corfundo") return lecor(v, d.corfundo, erro);
+    else if (c == "cortexto") return lecor(v, d.cortexto, erro);
+    else {
+        *erro = "Campo desconhecido da seleção: '" + c + "' (tecnico, nivel, corfundo, cortexto, simbolo)";
+        return false;
+    }
+    return true;
+}
+
+// "campo=valor" arguments from p[de] on, through one of the field readers.
+template <typename D, typename F>
+bool pares(const std::vector<std::string>& p, size_t de, D& d, F campo, std::string* erro) {
+    for (size_t k = de; k < p.size(); ++k) {
+        const auto igual = p[k].find('=');
+        if (igual == std::string::npos) {
+            *erro = "Esperado campo=valor: '" + p[k] + "'";
+            return false;
+        }
+        if (!campo(p[k].substr(0, igual), p[k].substr(igual + 1), d, erro)) return false;
+    }
+    return true;
+}
+
 struct Contexto {
     Editor e;
     Alvo alvo;
@@ -236,13 +284,7 @@ int definir(Contexto& x, const std::string& campo, const std::string& valor) {
     if (x.alvo.selecao) {
         if (campo == "simbolo") return resultado(poesimbolo(e, i, cp(valor)), "Gravado");
         DadosSelecao d = ledadosselecao(e, i);
-        bool ok = true;
-        if (campo == "tecnico") d.tecnico = cp(valor);
-        else if (campo == "nivel") ok = lenumero(valor, 1, kMaxNivelClube, "Nível", d.nivel, &erro);
-        else if (campo == "corfundo") ok = lecor(valor, d.corfundo, &erro);
-        else if (campo == "cortexto") ok = lecor(valor, d.cortexto, &erro);
-        else return falha("Campo desconhecido da seleção: '" + campo + "' (tecnico, nivel, corfundo, cortexto, simbolo)");
-        if (!ok) return falha(erro);
+        if (!camposelecao(campo, valor, d, &erro)) return falha(erro);
         return resultado(editaselecao(e, i, d), "Gravado");
     }
     if (campo == "corcamisa") {
@@ -252,21 +294,7 @@ int definir(Contexto& x, const std::string& campo, const std::string& valor) {
     }
     if (campo == "escudo") return resultado(poeescudo(e, i, cp(valor)), "Gravado");
     DadosClube d = ledadosclube(e, i);
-    bool ok = true;
-    if (campo == "nome") d.nome = cp(valor);
-    else if (campo == "nomecompleto") d.nomecompleto = cp(valor);
-    else if (campo == "tecnico") d.tecnico = cp(valor);
-    else if (campo == "estadio") d.estadio = cp(valor);
-    else if (campo == "pais") ok = lenumero(valor, 0, kNumSelecoes - 1, "País", d.pais, &erro);
-    else if (campo == "estado") ok = lenome(valor, kNumEstados, nomeestado, "Estado", d.estado, &erro);
-    else if (campo == "nivel") ok = lenumero(valor, 0, kMaxNivelClube, "Nível inicial", d.nivel, &erro);
-    else if (campo == "reputacao") ok = lenome(valor, 6, textoreputacao, "Reputação", d.reputacao, &erro);
-    else if (campo == "corfundo") ok = lecor(valor, d.corfundo, &erro);
-    else if (campo == "cortexto") ok = lecor(valor, d.cortexto, &erro);
-    else
-        return falha("Campo desconhecido do clube: '" + campo +
-                     "' (nome, nomecompleto, tecnico, estadio, escudo, pais, estado, nivel, reputacao, corfundo, cortexto, corcamisa)");
-    if (!ok) return falha(erro);
+    if (!campoclube(campo, valor, d, &erro)) return falha(erro);
     // An empty text keeps the old one, as in the edit form: say so rather than "Gravado".
     if (valor.empty() && (campo == "nome" || campo == "nomecompleto" || campo == "tecnico" || campo == "estadio"))
         return falha(std::string("Valor vazio: ") + campo + " não foi alterado");
@@ -335,45 +363,15 @@ int novoclube(Contexto& x, const std::vector<std::string>& p) {
     DadosClube d;
     d.arquivo = p[1];
     std::string erro;
-    for (size_t k = 2; k < p.size(); ++k) {
-        const auto igual = p[k].find('=');
-        if (igual == std::string::npos) return falha("Esperado campo=valor: '" + p[k] + "'");
-        const std::string c = p[k].substr(0, igual), v = p[k].substr(igual + 1);
-        bool ok = true;
-        if (c == "nome") d.nome = cp(v);
-        else if (c == "nomecompleto") d.nomecompleto = cp(v);
-        else if (c == "tecnico") d.tecnico = cp(v);
-        else if (c == "estadio") d.estadio = cp(v);
-        else if (c == "escudo") d.escudo = cp(v);
-        else if (c == "pais") ok = lenumero(v, 0, kNumSelecoes - 1, "País", d.pais, &erro);
-        else if (c == "estado") ok = lenome(v, kNumEstados, nomeestado, "Estado", d.estado, &erro);
-        else if (c == "nivel") ok = lenumero(v, 0, kMaxNivelClube, "Nível inicial", d.nivel, &erro);
-        else if (c == "reputacao") ok = lenome(v, 6, textoreputacao, "Reputação", d.reputacao, &erro);
-        else if (c == "corfundo") ok = lecor(v, d.corfundo, &erro);
-        else if (c == "cortexto") ok = lecor(v, d.cortexto, &erro);
-        else return falha("Campo desconhecido do clube: '" + c + "'");
-        if (!ok) return falha(erro);
-    }
+    if (!pares(p, 2, d, campoclube, &erro)) return falha(erro);
     return resultado(adicionaclube(x.e, d), "Clube criado: teams/" + d.arquivo + ".q12");
 }
 
 int novaselecao(Contexto& x, const std::vector<std::string>& p) {
     DadosSelecao d;
     std::string erro;
-    if (!lenumero(p[1], 0, kNumSelecoes - 1, "País", d.pais, &erro)) return falha(erro);
-    for (size_t k = 2; k < p.size(); ++k) {
-        const auto igual = p[k].find('=');
-        if (igual == std::string::npos) return falha("Esperado campo=valor: '" + p[k] + "'");
-        const std::string c = p[k].substr(0, igual), v = p[k].substr(igual + 1);
-        bool ok = true;
-        if (c == "tecnico") d.tecnico = cp(v);
-        else if (c == "simbolo") d.simbolo = cp(v);
-        else if (c == "nivel") ok = lenumero(v, 1, kMaxNivelClube, "Nível", d.nivel, &erro);
-        else if (c == "corfundo") ok = lecor(v, d.corfundo, &erro);
-        else if (c == "cortexto") ok = lecor(v, d.cortexto, &erro);
-        else return falha("Campo desconhecido da seleção: '" + c + "'");
-        if (!ok) return falha(erro);
-    }
+    if (!lenumero(p[1], 0, kNumSelecoes - 1, "País", d.pais, &erro) || !pares(p, 2, d, camposelecao, &erro))
+        return falha(erro);
     return resultado(adicionaselecao(x.e, d), "Seleção criada: " + std::string(nomepais(d.pais)));
 }
 

@@ -293,7 +293,9 @@ TEST_F(EditorTimes, BadClubInputIsRefusedInTheFormsOrder) {
         EXPECT_EQ(adicionaclube(e, d).erro, c.mensagem) << c.descricao;
     }
     // The edit form takes the same values; empty texts there keep the old ones.
-    EXPECT_EQ(editaclube(e, clube("alfa"), DadosClube{.nome = std::string(26, 'a')}).erro, "Nome abreviado: no máximo 25 caracteres");
+    DadosClube longo;
+    longo.nome = std::string(26, 'a');
+    EXPECT_EQ(editaclube(e, clube("alfa"), longo).erro, "Nome abreviado: no máximo 25 caracteres");
     DadosClube fora = ledadosclube(e, clube("alfa"));
     fora.pais = 250;
     EXPECT_EQ(editaclube(e, clube("alfa"), fora).erro, "País deve ficar entre 0 e 201");
@@ -394,7 +396,12 @@ TEST_F(EditorTimes, AFailedWriteLeavesTheOldFileAndTheEditorAsTheyWere) {
     const Caso casos[] = {
         {"add a player", [&] { return adicionajogador(e, alfa, novato()); }},
         {"remove a player", [&] { return removejogador(e, alfa, 3); }},
-        {"rename the club", [&] { return editaclube(e, alfa.indice, DadosClube{.nome = "Outro"}); }},
+        {"rename the club",
+         [&] {
+             DadosClube d = ledadosclube(e, alfa.indice);
+             d.nome = "Outro";
+             return editaclube(e, alfa.indice, d);
+         }},
         {"shirt class", [&] { return poecorcamisa(e, alfa.indice, 6); }},
         {"call up", [&] { return convoca(e, alfa.indice, 0); }},
     };
@@ -422,7 +429,8 @@ TEST_F(EditorTimes, AFailedWriteLeavesTheOldFileAndTheEditorAsTheyWere) {
     // A new club that cannot be written leaves no file.
     escritas = 0;
     falhaem = 1;
-    DadosClube d{.nomecompleto = "N", .nome = "N", .tecnico = "T", .estadio = "E", .arquivo = "n"};
+    DadosClube d;
+    d.nomecompleto = d.nome = d.tecnico = d.estadio = d.arquivo = "n";
     EXPECT_EQ(adicionaclube(e, d).erro, "Não foi possível gravar teams/n.q12 (disco cheio); nenhum arquivo foi criado.");
     EXPECT_EQ(conteudo(pasta()), antes);
 }

@@ -1,5 +1,6 @@
 // The team editor's screens offscreen: loading, lists, details, the player
 // list's keys and marks, and the player form's keys.
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,6 +10,7 @@
 #include "editor/editor.h"
 #include "ui/dialogos_editor.h"
 #include "ui/tela_editor.h"
+#include "ui/ui_texto.h"
 
 using namespace q12;
 using namespace q12::ui;
@@ -141,12 +143,12 @@ private slots:
         // Position refills both lists at their first entry.
         d.posicao()->setCurrentIndex(kAtacante);
         QCOMPARE(d.caract1()->count(), 10);
-        QCOMPARE(d.caract1()->itemText(0), QString("F1 - Armação"));
-        QCOMPARE(d.caract2()->itemText(9), QString("9 - Velocidade"));
+        QCOMPARE(d.caract1()->itemText(0), "F1 - " + qsutf8(textocaract(kArm)));
+        QCOMPARE(d.caract2()->itemText(9), "9 - " + qsutf8(textocaract(kVel)));
         d.posicao()->setCurrentIndex(kGoleiro);
         QCOMPARE(d.caract1()->count(), 4);
         QCOMPARE(d.caract1()->currentIndex(), 0);
-        QCOMPARE(d.caract1()->itemText(1), QString("F2 - Defesa"));
+        QCOMPARE(d.caract1()->itemText(1), "F2 - " + qsutf8(textocaract(kDef)));
         // F-keys pick the first characteristic, digits the second; Enter adds.
         d.idade()->setFocus();
         QTest::keyClick(&d, Qt::Key_F3);
