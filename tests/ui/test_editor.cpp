@@ -105,6 +105,15 @@ private slots:
         QCOMPARE(t->rotuloTotal()->text(), QString("Total: 17 jogadores"));
         QVERIFY(vagavazia(ler(teams("alfa.q12")).elenco.nome[vaga]));
 
+        // The drop of a player on "Seleções" calls him up; the club keeps him.
+        js->selectRow(0);
+        t->convocaAtual();
+        QVERIFY(t->rotuloStatus()->text().endsWith("convocado para a seleção de Brasil"));
+        arquivoselecao_ sel;
+        QCOMPARE(leselecao(teams("selecoes/29.s11"), sel), Leitura::ok);
+        QCOMPARE(sel.reg.njogadores, 24);
+        QCOMPARE(t->rotuloTotal()->text(), QString("Total: 17 jogadores"));
+
         // F7 on the club list: shirt colour class 2.
         QTest::keyClick(lista, Qt::Key_F7);
         QCOMPARE(ler(teams("alfa.q12")).cab.corcamisa, 2);
@@ -129,7 +138,7 @@ private slots:
         QCOMPARE(lista->item(0, 0)->text(), QString("Brasil"));
         QVERIFY(!t->botaoExcluir()->isEnabled());
         QVERIFY(t->rotuloEstado()->isHidden());
-        QCOMPARE(t->rotuloTotal()->text(), QString("Total: 23 jogadores"));
+        QCOMPARE(t->rotuloTotal()->text(), QString("Total: 24 jogadores"));  // 23 and the one called up
     }
 
     void formularioJogador() {
