@@ -50,39 +50,65 @@ bool lebytes(const std::string& caminho, size_t maximo, std::vector<uint8_t>& sa
     return true;
 }
 
+long escritapadrao(int fd, const void* dados, size_t n) { return ::write(fd, dados, n); }
+FuncaoEscrita escrita = escritapadrao;
+
 }  // namespace
 
-bool criaexclusivo(const std::string& caminho, std::span<const uint8_t> bytes) {
+void poeescritaarquivos(FuncaoEscrita f) { escrita = f ? f : escritapadrao; }
+
+namespace {
+
+bool criaexclusivo(const std::string& caminho, std::span<const uint8_t> bytes, bool sincroniza) {
     // O_EXCL with O_NOFOLLOW: a name someone planted (a link, a file) is never written through.
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t feito = 0;
+    int erro = 0;
     while (feito < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+        const long n = escrita(fd, bytes.data() + feito, bytes.size() - feito);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            erro = n < 0 ? errno : ENOSPC;
+            break;
+        }
         feito += static_cast<size_t>(n);
     }
-    const bool ok = ::close(fd) == 0 && feito == bytes.size();
-    if (!ok) ::unlink(caminho.c_str());
-    return ok;
+    if (erro == 0 && sincroniza && ::fsync(fd) != 0) erro = errno;
+    if (::close(fd) != 0 && erro == 0) erro = errno;
+    if (erro == 0) return true;
+    ::unlink(caminho.c_str());
+    errno = erro;  // the caller's message names the write's failure, not the clean-up's
+    return false;
 }
 
-bool gravaarquivo(const std::string& caminho, std::span<const uint8_t> bytes) {
+}  // namespace
+
+bool criaexclusivo(const std::string& caminho, std::span<const uint8_t> bytes) {
+    return criaexclusivo(caminho, bytes, false);
+}
+
+bool gravaarquivo(const std::string& caminho, std::span<const uint8_t> bytes, bool novo) {
     // A fresh, unpredictable temporary name beside the target, so the rename stays on one file system.
     static std::random_device rd;
     for (int tentativa = 0; tentativa < 16; ++tentativa) {
         char sufixo[24];
         std::snprintf(sufixo, sizeof sufixo, ".tmp%08x%08x", rd(), rd());
         const std::string tmp = caminho + sufixo;
-        if (!criaexclusivo(tmp, bytes)) {
+        // On disk before it takes the old file's place: a crash never leaves an empty file.
+        if (!criaexclusivo(tmp, bytes, true)) {
             if (errno == EEXIST) continue;
             return false;
         }
-        if (::rename(tmp.c_str(), caminho.c_str()) != 0) {
+        // link() refuses an existing name, so a new file never replaces one
+        // that appeared meanwhile; rename() replaces atomically.
+        if ((novo ? ::link(tmp.c_str(), caminho.c_str()) : ::rename(tmp.c_str(), caminho.c_str())) != 0) {
+            const int erro = errno;
             ::unlink(tmp.c_str());
+            errno = erro;
             return false;
         }
+        if (novo) ::unlink(tmp.c_str());
         return true;
     }
     return false;
@@ -191,10 +217,12 @@ std::vector<uint8_t> bytesgravados(arquivoselecao_ a) {
     return codificaselecao(a);
 }
 
-bool gravaclube(const std::string& caminho, const arquivoclube_& a) { return gravaarquivo(caminho, bytesgravados(a)); }
+bool gravaclube(const std::string& caminho, const arquivoclube_& a, bool novo) {
+    return gravaarquivo(caminho, bytesgravados(a), novo);
+}
 
-bool gravaselecao(const std::string& caminho, const arquivoselecao_& a) {
-    return gravaarquivo(caminho, bytesgravados(a));
+bool gravaselecao(const std::string& caminho, const arquivoselecao_& a, bool novo) {
+    return gravaarquivo(caminho, bytesgravados(a), novo);
 }
 
 std::vector<std::string> listaarquivos(const std::string& pasta, std::string_view extensao, std::error_code* erro) {

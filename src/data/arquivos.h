@@ -157,14 +157,20 @@ Leitura leselecao(const std::string& caminho, arquivoselecao_& saida);
 // club level, count the national team's players).
 std::vector<uint8_t> bytesgravados(arquivoclube_ a);
 std::vector<uint8_t> bytesgravados(arquivoselecao_ a);
-// False on failure. The file is written under a fresh temporary name beside
-// the target and renamed over it, so a failed write never leaves a half file.
-bool gravaclube(const std::string& caminho, const arquivoclube_& a);
-bool gravaselecao(const std::string& caminho, const arquivoselecao_& a);
-bool gravaarquivo(const std::string& caminho, std::span<const uint8_t> bytes);
+// False on failure, with errno telling why. The file is written under a fresh
+// temporary name beside the target, every write checked and flushed to disk,
+// then renamed over it, so a failed write never leaves a half file. `novo`:
+// the target must not exist yet (an existing file is never replaced; EEXIST).
+bool gravaclube(const std::string& caminho, const arquivoclube_& a, bool novo = false);
+bool gravaselecao(const std::string& caminho, const arquivoselecao_& a, bool novo = false);
+bool gravaarquivo(const std::string& caminho, std::span<const uint8_t> bytes, bool novo = false);
 // Creates a new file (never an existing name, never through a link) holding
 // bytes; false, with nothing left behind, when it cannot.
 bool criaexclusivo(const std::string& caminho, std::span<const uint8_t> bytes);
+// Test seam: the call that writes file bytes (::write unless replaced), so a
+// test can make a write fail halfway. nullptr restores ::write.
+using FuncaoEscrita = long (*)(int fd, const void* dados, size_t n);
+void poeescritaarquivos(FuncaoEscrita f);
 
 // Files of a folder with an extension, sorted by name (the scan order); a
 // folder that cannot be listed gives what was read and its error in *erro.

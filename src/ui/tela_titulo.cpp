@@ -8,6 +8,7 @@
 #include "data/aleatorio.h"
 #include "data/estado.h"
 #include "ui/sons.h"
+#include "ui/tela_editor.h"
 #include "ui/tela_novojogo.h"
 
 namespace q12::ui {
@@ -51,9 +52,8 @@ TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {
     novo_ = botaomenu("Novo Jogo", this);
     carregar_ = botaomenu("Carregar Jogo", this);
     editor_ = botaomenu("Editor Equipes", this);
-    // Their screens arrive with the saved-game and editor features.
+    // Its screen arrives with the saved-game feature.
     carregar_->setEnabled(false);
-    editor_->setEnabled(false);
 
     carregando_ = new QLabel("carregando...", this);
     carregando_->setAlignment(Qt::AlignCenter);
@@ -74,6 +74,7 @@ TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {
     col->addStretch(3);
 
     connect(novo_, &QPushButton::clicked, this, &TelaTitulo::novoJogo);
+    connect(editor_, &QPushButton::clicked, this, [this] { abreeditor(this); });
 }
 
 void TelaTitulo::novoJogo() {

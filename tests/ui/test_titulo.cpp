@@ -23,6 +23,7 @@ private slots:
         QCOMPARE(t.botaoNovoJogo()->text(), QString("Novo Jogo"));
         QCOMPARE(t.botaoCarregar()->text(), QString("Carregar Jogo"));
         QCOMPARE(t.botaoEditor()->text(), QString("Editor Equipes"));
+        QVERIFY(t.botaoEditor()->isEnabled());
         QCOMPARE(t.rotuloCarregando()->text(), QString("carregando..."));
         QVERIFY(t.temFundo());
         QVERIFY(t.width() <= 1024 && t.height() <= 768);
