@@ -1,6 +1,7 @@
 #include "career/criacao.h"
 
 #include "competitions/calendario.h"
+#include "competitions/estaduais.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
@@ -60,6 +61,7 @@ ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
     // 1. World loading adds the extra foreign clubs itself (once).
     avanca(10);
     if (!carregamundo(progresso, &r.erro)) return r;
+    if (e.estadual) marcaestaduaishumanos();
     // A human's club whose file lost its squad after the choice could never
     // field a team: he hears it now, not at the first kick-off.
     for (int h : e.humanos) {

@@ -3,7 +3,6 @@
 namespace q12 {
 
 // Empty until their features land; see the header for each one's place.
-void montaestaduais() {}
 void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
 void sorteiacopas() {}
@@ -12,13 +11,11 @@ void sorteiaarbitros() {}
 void mensagensboasvindas() {}
 void listaexcedentes() {}
 void montalistatransferencias() {}
-void marcaestaduaishumanos() {}
 void zeracontadoresselecoes() {}
 void devolveemprestimos() {}
 void concluiobras(int) {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
-void progressoestadual() {}
 void progressointer(int) {}
 void progressoselecoes(int) {}
 bool escolhemundial() { return true; }
@@ -45,6 +42,7 @@ void registratitulo(int, int, int, int, int) {}
 void registracampanha(int, int, int, int) {}
 void pontostecnico(int, int) {}
 void premiaartilheiro(int, int) {}
+void registragoleador(int, int, int, int) {}
 void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}
