@@ -57,7 +57,6 @@ TEST_F(CliNovo, RecusasComMensagem) {
 TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
     const std::pair<const char*, const char*> casos[] = {
         {"--copa", "Copa Nacional"},
-        {"--estaduais", "Campeonato Estadual"},
         {"--libertadores", "Libertadores"},
         {"--libertadores --sulamericana", "Libertadores"},
         {"--copa-do-mundo", "Copa do Mundo"},
