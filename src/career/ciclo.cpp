@@ -6,6 +6,7 @@
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/estaduais.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/datas.h"

@@ -2,6 +2,7 @@
 
 #include "competitions/calendario.h"
 #include "competitions/copa.h"
+#include "competitions/estaduais.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
@@ -61,6 +62,7 @@ ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
     // 1. World loading adds the extra foreign clubs itself (once).
     avanca(10);
     if (!carregamundo(progresso, &r.erro)) return r;
+    if (e.estadual) marcaestaduaishumanos();
     // A human's club whose file lost its squad after the choice could never
     // field a team: he hears it now, not at the first kick-off.
     for (int h : e.humanos) {

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "competitions/calendario.h"
+#include "competitions/estaduais.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"

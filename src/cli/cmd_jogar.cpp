@@ -11,6 +11,7 @@
 #include "cli/tabelas_texto.h"
 #include "competitions/classificacao.h"
 #include "competitions/copa.h"
+#include "competitions/estaduais.h"
 #include "competitions/registro.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -49,6 +50,7 @@ Resumo jogatemporada(long maxdias, PrimeiraTela primeira) {
         ++r.dias;
         r.jogos += estadodia().jogosdodia;
         const PosDia p = posdia();
+        if (p.tela == TelaSeguinte::finalestadual) continuacampeoes();
         if (p.tela == TelaSeguinte::fimtemporada) {
             r.fim = true;
             break;
@@ -145,6 +147,43 @@ std::string jsoncopas() {
     return s + "\n  ]";
 }
 
+// State championships: champion, runner-up and group 1's top scorer.
+std::string nomeestadual(int s) { return nomecompeticao(achacompeticao(kEstadual, kBrasil, 0, s, 1)); }
+std::string nomeclubeou(int c) { return c >= 0 && c < static_cast<int>(carreira().clubes.size()) ? nomeclube(c) : "-"; }
+
+void imprimeestaduais() {
+    const auto campeoes = campeoesestaduais();
+    if (campeoes.empty()) return;
+    std::printf("\n%s\n", kTituloCampeoesEstaduais);
+    for (const CampeaoEstadual& x : campeoes) {
+        std::printf("  %s: %s", nomeestadual(x.estado).c_str(), nomeclube(x.campeao).c_str());
+        if (x.vice >= 0) std::printf(" - vice: %s", nomeclube(x.vice).c_str());
+        if (x.artilheiro.jogador > 0)
+            std::printf(" - artilheiro: %s (%s), %s", nomejogador(x.artilheiro.jogador).c_str(),
+                        nomeclubeou(x.artilheiro.clube).c_str(), quantidade(x.artilheiro.gols, "gol", "gols").c_str());
+        std::printf("\n");
+    }
+}
+
+std::string jsonestaduais() {
+    std::string s = "  \"estaduais\": [";
+    const auto campeoes = campeoesestaduais();
+    for (size_t k = 0; k < campeoes.size(); ++k) {
+        const CampeaoEstadual& x = campeoes[k];
+        s += k ? ",\n    " : "\n    ";
+        s += "{\"estado\": " + json(std::string(nomeestado(x.estado))) + ", \"nome\": " + json(nomeestadual(x.estado)) +
+             ", \"campeao\": " + json(nomeclube(x.campeao)) +
+             ", \"vice\": " + (x.vice >= 0 ? json(nomeclube(x.vice)) : std::string("null")) + ", \"artilheiro\": ";
+        if (x.artilheiro.jogador > 0)
+            s += "{\"jogador\": " + json(nomejogador(x.artilheiro.jogador)) + ", \"clube\": " +
+                 json(nomeclubeou(x.artilheiro.clube)) + ", \"gols\": " + std::to_string(x.artilheiro.gols) + "}";
+        else
+            s += "null";
+        s += "}";
+    }
+    return s + (campeoes.empty() ? "],\n" : "\n  ],\n");
+}
+
 void imprimetexto(const Resumo& r) {
     const Carreira& c = carreira();
     std::printf("Dias de jogo: %d - partidas: %ld%s\n", r.dias, r.jogos, r.fim ? " - Fim da temporada" : "");
@@ -158,6 +197,7 @@ void imprimetexto(const Resumo& r) {
         for (const auto& a : art)
             std::printf("  %-3d %s (%s)\n", a.total, nomejogador(a.jogador).c_str(), nomeclube(a.clube).c_str());
     }
+    imprimeestaduais();
     if (r.fim) {
         std::printf("\nCampeões:\n");
         for (const pais_& p : c.paises)
@@ -181,6 +221,7 @@ void imprimejson(const Resumo& r) {
     s += std::string("  \"fim\": ") + (r.fim ? "true" : "false") + ",\n";
     s += "  \"rodadaliga\": " + std::to_string(c.estado.rodadaliga) + ",\n";
     s += "  \"turnoliga\": " + std::to_string(c.estado.turnoliga) + ",\n";
+    s += jsonestaduais();
     s += "  \"paises\": [";
     for (size_t i = 0; i < c.paises.size(); ++i) {
         const pais_& p = c.paises[i];

@@ -31,7 +31,7 @@ constexpr bool kDisponivel[] = {
     true,   // friendlies
     true,   // league
     true,   // national cup
-    false,  // state championships: no group draw yet
+    true,   // state championships
     false,  // first continental competition
     false,  // club world cup
     false,  // second continental competition

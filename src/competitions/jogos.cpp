@@ -110,8 +110,10 @@ int jogosestadual(int estado) {
             for (int g = 0; g < ngrupos; ++g)
                 for (int m = 1; m <= 3; ++m) {
                     auto [h, a] = pareamento(6, r, turno, m);
-                    c.tabela.push_back(
-                        novojogo(e.grupos[g][h - 1], e.grupos[g][a - 1], kEstadual, estado, r, turno, -1, data));
+                    const int32_t casa = e.grupos[g][h - 1], fora = e.grupos[g][a - 1];
+                    // An empty place has no match: that club rests this round.
+                    if (casa < 0 || fora < 0) continue;
+                    c.tabela.push_back(novojogo(casa, fora, kEstadual, estado, r, turno, -1, data));
                 }
         }
     return static_cast<int>(c.tabela.size() - antes);

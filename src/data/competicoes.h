@@ -85,4 +85,27 @@ static_assert(offsetof(estadual_, ngrupos) == 120);
 static_assert(offsetof(estadual_, finalista1) == 140);
 static_assert(offsetof(estadual_, humano) == 148);
 
+// 28 bytes: a club of a state group outside the national league, a candidate
+// for the fourth division formed from the state championships.
+struct candidatoestadual_ {
+    int32_t clube;      // 0
+    int32_t estado;     // 4: state index
+    int32_t posicao;    // 8: place in its group (the finalists: 1 champion, 2 runner-up)
+    int32_t grupo;      // 12
+    int32_t pontos;     // 16
+    int32_t golspro;    // 20
+    uint8_t humano;     // 24
+    uint8_t r25[3];     // 25
+};
+static_assert(sizeof(candidatoestadual_) == 28);
+static_assert(offsetof(candidatoestadual_, golspro) == 20);
+static_assert(offsetof(candidatoestadual_, humano) == 24);
+
+// 8 bytes: a human manager dismissed because his club ended outside the league.
+struct demitido_ {
+    int32_t tecnico;  // 0
+    int32_t clube;    // 4
+};
+static_assert(sizeof(demitido_) == 8);
+
 }  // namespace q12

@@ -95,7 +95,8 @@ struct estado_ {
                                    //   5257 season mark: mid-season player values updated
                                    //   5258 season mark: national-team tournament started
                                    //   5259 season mark: league-end prizes paid
-                                   //   5260..5263 reserved
+                                   //   5260 season mark: state champions decided
+                                   //   5261..5263 reserved
                                    // A season mark is 0 (never) or temporada % 255 + 1.
     uint8_t selecoes5264[4];       // 5264: national-team bookkeeping
     uint8_t diajogo[80];           // 5268: match-day and hub bookkeeping
@@ -168,6 +169,7 @@ static_assert(sizeof(escalacaosalva_) == 120);
 inline constexpr int kMarcaPasse = 1;
 inline constexpr int kMarcaSelecoes = 2;
 inline constexpr int kMarcaPremiosLiga = 3;
+inline constexpr int kMarcaEstaduais = 4;
 // Whether mark `byte` of posdia holds the current season; marcatemporada sets it.
 bool marcadanatemporada(int byte);
 void marcatemporada(int byte);
@@ -240,6 +242,9 @@ struct Carreira {
     std::vector<competicao_> competicoes;
     std::array<estadual_, 27> estaduais{};
     data_& dia(int k) { return calendario[static_cast<size_t>(k < 1 ? 0 : k > kDiasCalendario ? kDiasCalendario - 1 : k - 1)]; }
+    // State championships: fourth-division candidates, managers dismissed at their end.
+    std::vector<candidatoestadual_> candidatos;
+    std::vector<demitido_> demitidos;
 
     // Player statistics and friendlies.
     std::vector<contagem_> artilharia;

@@ -129,10 +129,15 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
         const int paisescolhido = cl.pais;
         const int divisao = cl.divisao;
         const uint8_t humano = cl.humano;
+        // The state groups are drawn before the club choice.
+        const int32_t grupoestadual = cl.grupoestadual;
+        const uint8_t noestadual = cl.participa[kPartEstadual];
         const std::string nomeescolhido = cl.nome.str();
         cl = clubevazio();
         cl.humano = humano;
         cl.divisao = divisao;
+        cl.grupoestadual = grupoestadual;
+        cl.participa[kPartEstadual] = noestadual;
         cl.nivel = h.nivel;
         cl.nome.set(h.nome.vazio() ? std::string_view(nomeescolhido) : h.nome.view());
         cl.corfundo = h.corfundo;
@@ -241,9 +246,8 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
     listaexcedentes();
     montalistatransferencias();
 
-    // 13, 14.
+    // 13; the states' human marks (14) close world creation's first step.
     if (e.copamundo || e.eurocopa || e.copaamerica) carregaselecoes();
-    marcaestaduaishumanos();
     return true;
 }
 

@@ -3,7 +3,6 @@
 namespace q12 {
 
 // Empty until their features land; see the header for each one's place.
-void montaestaduais() {}
 void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
 void classificaeurocopa() {}
@@ -11,13 +10,11 @@ void sorteiaarbitros() {}
 void mensagensboasvindas() {}
 void listaexcedentes() {}
 void montalistatransferencias() {}
-void marcaestaduaishumanos() {}
 void zeracontadoresselecoes() {}
 void devolveemprestimos() {}
 void concluiobras(int) {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
-void progressoestadual() {}
 void progressointer(int) {}
 void progressoselecoes(int) {}
 bool escolhemundial() { return true; }
@@ -42,6 +39,7 @@ void registratitulo(int, int, int, int, int) {}
 void registracampanha(int, int, int, int) {}
 void pontostecnico(int, int) {}
 void premiaartilheiro(int, int) {}
+void registragoleador(int, int, int, int) {}
 void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}

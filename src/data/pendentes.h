@@ -12,7 +12,6 @@
 namespace q12 {
 
 // --- World creation and the club choice --------------------------------------
-void montaestaduais();            // state groups drawn before the club choice
 void leopcoesjogo();              // options from quadrela.ini into the career
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
 void classificaeurocopa();        // Eurocopa qualification
@@ -20,7 +19,6 @@ void sorteiaarbitros();           // referee pool (also every day)
 void mensagensboasvindas();       // one welcome message per human club
 void listaexcedentes();           // computer clubs list their surplus players
 void montalistatransferencias();  // the transfer list from every listed player
-void marcaestaduaishumanos();     // state championships with a human club
 void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
@@ -28,7 +26,6 @@ void devolveemprestimos();             // loans ending by today
 void concluiobras(int clube);          // stadium works
 void passosprimeirolote(int clube);    // sales, moods, morale, call-up notice
 void passossegundolote(int clube);     // offers, loan requests, deaths, call-ups
-void progressoestadual();              // state championships' stage after their day
 void progressointer(int tipo);         // continental competitions' stage (4, 6)
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
 bool escolhemundial();                 // the club world cup's clubs; false fails
@@ -57,6 +54,7 @@ void registratitulo(int tipo, int clube, int pais, int colocacao, int divisao);
 void registracampanha(int clube, int etapa, int tipo, int complemento);
 void pontostecnico(int tecnico, int pontos);   // a manager's season record
 void premiaartilheiro(int indicepais, int divisao);
+void registragoleador(int competicao, int clube, int jogador, int gols);  // top-scorer record
 void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
 
 // --- Contracts: inbox notices ------------------------------------------------

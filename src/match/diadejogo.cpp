@@ -8,6 +8,7 @@
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/matamata.h"
+#include "competitions/estaduais.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
@@ -103,7 +104,8 @@ bool grupoassistido(int tipo, int g) {
     // A human club in one of the group's fixtures always does.
     for (const jogo_& j : c.tabela)
         if (dogrupo(j, tipo, g) && (humano(j.mandante) || humano(j.visitante))) return true;
-    if (tipo == kEstadual) return g >= 0 && g < kNumEstados && c.estaduais[static_cast<size_t>(g)].humano;
+    if (tipo == kEstadual)
+        return g >= 0 && g < kNumEstados && (c.estaduais[static_cast<size_t>(g)].humano || g == estadoexibido());
     if (tipo != kLiga && tipo != kCopa) return false;
     const int np = static_cast<int>(c.paises.size());
     if (g < 0 || g >= np) return false;

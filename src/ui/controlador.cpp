@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "competitions/estaduais.h"
 #include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/estado.h"
 #include "match/diadejogo.h"
 #include "match/escalacao.h"
 #include "ui/dialogo_decisoes_qt.h"
+#include "ui/tela_campeoesestaduais.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_escalacao.h"
 #include "ui/tela_fimtemporada.h"
@@ -216,9 +218,31 @@ void Controlador::abreResultados() {
 void Controlador::continuar() {
     const PosDia p = posdia();
     if (p.recusado) return;
-    TelaSeguinte t = p.tela;
-    // The state final's screen is not built yet: straight to what follows it.
-    if (t == TelaSeguinte::finalestadual) t = p.depois;
+    if (p.tela == TelaSeguinte::finalestadual) {
+        abreCampeoesEstaduais(p.depois);
+        return;
+    }
+    segue(p.tela);
+}
+
+void Controlador::abreCampeoesEstaduais(TelaSeguinte depois) {
+    if (campeoesestaduais().empty()) {
+        continuacampeoes();
+        segue(depois);
+        return;
+    }
+    auto* t = new TelaCampeoesEstaduais;
+    connect(t, &TelaCampeoesEstaduais::continuar, this, [this, t, depois] {
+        if (t != atual_) return;
+        QTimer::singleShot(0, this, [this, depois] {
+            continuacampeoes();
+            segue(depois);
+        });
+    });
+    troca(t);
+}
+
+void Controlador::segue(TelaSeguinte t) {
     switch (t) {
         case TelaSeguinte::diadejogo: abreDiaJogo(); break;
         case TelaSeguinte::fimtemporada: abreFimTemporada(); break;

@@ -54,6 +54,9 @@ private:
     void confirmaEscalacao();
     void abreResultados();
     void abreFimTemporada();
+    // The state champions' screen, then the screen the day cycle named.
+    void abreCampeoesEstaduais(TelaSeguinte depois);
+    void segue(TelaSeguinte t);
     void troca(QWidget* nova);
 
     QPointer<QWidget> atual_;

@@ -175,25 +175,20 @@ TEST_F(NovoJogo, PersonalizadoComDuasDivisoesDeVinte) {
 }
 
 TEST_F(NovoJogo, QuartaDivisaoDosEstaduais) {
-    teste::criaclubes(kBrasil, 120, [](int i) { return 25 - i / 5; });
+    // Every club plays a state group: four states fill four groups each, four
+    // small ones one group each.
+    for (int s : {25, 18, 10, 22}) teste::criaclubes(kBrasil, 24, [](int i) { return 25 - i / 3; }, s, std::to_string(s));
+    for (int s : {0, 1, 2, 3}) teste::criaclubes(kBrasil, 6, [](int i) { return 1 + i; }, s, std::to_string(s));
     varrecabecalhos();
     OpcoesNovoJogo o = real({kBrasil}, 2);
     o.estadual = true;
     ASSERT_EQ(iniciajogo(o), "");
     Carreira& c = carreira();
-    c.estado.estadual = 1;  // by hand, like the groups below: not offered yet
+    ASSERT_EQ(c.estado.estadual, 1);
     ASSERT_EQ(c.paises[0].ndivisoes, 4);
     std::vector<int32_t> quarta(std::begin(c.paises[0].divisoes[3]), std::end(c.paises[0].divisoes[3]));
-    // The state groups: every club outside the first three divisions plays one.
-    int n = 0;
-    for (int j = 0; j < c.estado.nclubes; ++j) {
-        clube_& cl = c.clubes[static_cast<size_t>(j)];
-        if (cl.divisao == 4 || cl.divisao == 0) cl.grupoestadual = 1 + (n++ % 4);
-        cl.estado = 25;
-    }
-    c.estaduais[25].ativo = 1;
-    c.estaduais[25].ngrupos = 4;
     preparaescolhatimes();
+    for (int j = 0; j < c.estado.nclubes; ++j) ASSERT_GT(c.clubes[static_cast<size_t>(j)].grupoestadual, 0) << j;
     EXPECT_EQ(c.estado.seried, 1);
     for (int32_t j : quarta) EXPECT_EQ(c.clubes[static_cast<size_t>(j)].divisao, 0);
     for (int s = 0; s < 20; ++s) {
@@ -315,7 +310,9 @@ TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
         varredura() = Varredura{};
         semeiafixo(7);
         varrecabecalhos();
-        ASSERT_EQ(iniciajogo(tudopedido({kBrasil, 11}, formato)), "");
+        OpcoesNovoJogo o = tudopedido({kBrasil, 11}, formato);
+        o.estadual = false;  // playable: they would open the season (their own tests)
+        ASSERT_EQ(iniciajogo(o), "");
         preparaescolhatimes();
         // The second human's club is in a lower division.
         ASSERT_EQ(escolhetime(0, clubesdadivisao(1, 1).front(), "Ana", 29), "");
@@ -323,8 +320,7 @@ TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
         auto r = criamundo();
         ASSERT_TRUE(r.ok) << r.erro;
         const Carreira& c = carreira();
-        for (int tipo : {kEstadual, kInter1, kMundial, kInter2, kRecopa, kCopaMundo, kCopaAmerica, kEurocopa,
-                         kConvocacao}) {
+        for (int tipo : {kInter1, kMundial, kInter2, kRecopa, kCopaMundo, kCopaAmerica, kEurocopa, kConvocacao}) {
             EXPECT_FALSE(competicaodisponivel(tipo)) << tipo;
             EXPECT_EQ(primeirodiadotipo(tipo), -1) << formato << " " << tipo;
         }

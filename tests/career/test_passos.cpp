@@ -11,6 +11,7 @@
 #include "career/novojogo.h"
 #include "comum/elencos.h"
 #include "comum/fixture.h"
+#include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/enums.h"
@@ -46,7 +47,8 @@ TEST_F(Passos, PrimeirosDiasComTodasAsOpcoes) {
     o.copa = o.estadual = o.inter1 = o.inter2 = o.copamundo = o.eurocopa = o.copaamerica = true;
     ASSERT_EQ(iniciajogo(o), "");
     preparaescolhatimes();
-    const std::vector<int> primeira = clubesdadivisao(0, 1);
+    // Brazil's clubs: they play the state days that open the season.
+    const std::vector<int> primeira = clubesdadivisao(indicepais(kBrasil), 1);
     ASSERT_GE(primeira.size(), 2u);
     ASSERT_EQ(escolhetime(0, primeira[0], "Ana", kBrasil), "");
     ASSERT_EQ(escolhetime(1, primeira[1], "Bia", kBrasil), "");

@@ -56,7 +56,6 @@ TEST_F(CliNovo, RecusasComMensagem) {
 // Competitions that cannot be played yet are refused, not silently dropped.
 TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
     const std::pair<const char*, const char*> casos[] = {
-        {"--estaduais", "Campeonato Estadual"},
         {"--libertadores", "Libertadores"},
         {"--libertadores --sulamericana", "Libertadores"},
         {"--copa-do-mundo", "Copa do Mundo"},
