@@ -62,7 +62,7 @@ int cedidos(int clube) {
 std::string porParaEmprestimo(int jogador) {
     if (!jogadorvalido(jogador) || !clubevalido(J(jogador).clube)) return kMsgNaoDisponivelEmprestimo;
     jogador_& j = J(jogador);
-    if (j.emprestimo == 2) return kMsgJogadorEmprestadoAqui;
+    if (j.emprestimo == 2) return kMsgJogadorEmprestado;
     if (j.emprestimo == 1) return "";
     if (cedidos(j.clube) >= kMaxCedidos) return kMsgLimiteCedidos;
     j.emprestimo = 1;
@@ -163,8 +163,10 @@ void devolveemprestimos() {
             continue;
         }
         if (CL(e.dono).njogadores > kMaxElenco - 1) {
-            if (!e.avisado && CL(e.dono).humano) avisodevolucaobloqueada(jogador, e.dono);
-            e.avisado = 1;
+            if (!e.avisado && CL(e.dono).humano) {
+                avisodevolucaobloqueada(jogador, e.dono);
+                e.avisado = 1;
+            }
             continue;
         }
         devolve(jogador, e.dono, 120);

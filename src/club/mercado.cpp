@@ -299,7 +299,7 @@ std::string podenegociar(int jogador, int comprador) {
     const jogador_& j = J(jogador);
     if (!clubevalido(j.clube)) return kMsgPropostaRecusada;
     if (j.clube == comprador) return kMsgMesmoClube;
-    if (j.emprestimo == 2) return kMsgJogadorEmprestadoAqui;
+    if (j.emprestimo == 2) return kMsgJogadorEmprestado;
     return podeadquirir(comprador);
 }
 
@@ -450,7 +450,7 @@ std::string podevender(int jogador) {
     if (!jogadorvalido(jogador)) return kMsgPropostaRecusada;
     const jogador_& j = J(jogador);
     if (!clubevalido(j.clube)) return kMsgPropostaRecusada;
-    if (j.emprestimo == 2) return kMsgJogadorEmprestadoAqui;
+    if (j.emprestimo == 2) return kMsgJogadorEmprestado;
     const clube_& cl = CL(j.clube);
     if (cl.njogadores < kMinElencoVenda || cl.disponiveis < kMinDisponiveisVenda) return kMsgPoucosJogadores;
     return "";

@@ -32,7 +32,7 @@ inline constexpr const char* kMsgModesto = " não demonstrou interesse em jogar 
 inline constexpr const char* kMsgCaixaInsuficiente = "Dinheiro em caixa insuficiente para este valor.";
 inline constexpr const char* kMsgPoucosJogadores =
     "Seu elenco precisa de pelo menos 12 jogadores e 11 disponíveis para vender um jogador.";
-inline constexpr const char* kMsgJogadorEmprestadoAqui = "Jogador emprestado ao seu time: não pode ser negociado.";
+inline constexpr const char* kMsgJogadorEmprestado = "Jogador emprestado: não pode ser negociado.";
 inline constexpr const char* kMsgValorInvalido = "Digite um valor positivo em milhares de $ (até 6 dígitos).";
 inline constexpr const char* kMsgNaoEstaAVenda = "Este jogador não está à venda.";
 inline constexpr const char* kMsgMesmoClube = "Este jogador já é do seu time.";

@@ -29,7 +29,7 @@ struct emprestimo_ {
     int32_t r4;       // 4
     tdata fim;        // 8: end date
     int32_t dono;     // 16: the club that lent him
-    uint8_t avisado;  // 20: the owner was told the return waits for room
+    uint8_t avisado;  // 20: the human owner was told the return waits for room
     uint8_t r21[3];   // 21
 };
 static_assert(sizeof(emprestimo_) == 24);
