@@ -11,6 +11,7 @@
 #include "cli/tabelas_texto.h"
 #include "competitions/classificacao.h"
 #include "competitions/registro.h"
+#include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/texto.h"
@@ -158,6 +159,16 @@ void imprimejson(const Resumo& r) {
                  ", \"gols\": " + std::to_string(art[k].total) + "}";
         }
         s += "]}";
+    }
+    s += "\n  ],\n";
+    // Market: every transfer and loan move of the season, oldest first (loans at 0).
+    s += "  \"transferencias\": [";
+    for (size_t i = 0; i < c.ultimastransferencias.size(); ++i) {
+        const transferencia_& t = c.ultimastransferencias[i];
+        auto clube = [](int k) { return k >= 0 ? json(nomeclube(k)) : std::string("null"); };
+        s += i ? ",\n    " : "\n    ";
+        s += "{\"jogador\": " + json(nomejogador(t.jogador)) + ", \"data\": " + json(textodata(t.data)) +
+             ", \"de\": " + clube(t.de) + ", \"para\": " + clube(t.para) + ", \"valor\": " + std::to_string(t.valor) + "}";
     }
     s += "\n  ]\n}\n";
     std::fputs(s.c_str(), stdout);

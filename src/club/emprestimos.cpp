@@ -14,13 +14,14 @@
 
 namespace q12 {
 
+using movimento::CL;
+using movimento::clubevalido;
+using movimento::J;
+using movimento::jogadorvalido;
+
 namespace {
 
 Carreira& C() { return carreira(); }
-bool jogadorvalido(int p) { return p > 0 && static_cast<size_t>(p) < carreira().jogadores.size(); }
-bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().clubes.size(); }
-jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
-clube_& CL(int c) { return carreira().clubes[static_cast<size_t>(c)]; }
 
 void abreemprestimo(int jogador, tdata fim, int dono) {
     emprestimo_ e{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "club/contratos.h"
 #include "club/emprestimos.h"
@@ -20,13 +21,14 @@
 
 namespace q12 {
 
+using movimento::CL;
+using movimento::clubevalido;
+using movimento::J;
+using movimento::jogadorvalido;
+
 namespace {
 
 Carreira& C() { return carreira(); }
-bool jogadorvalido(int p) { return p > 0 && static_cast<size_t>(p) < carreira().jogadores.size(); }
-bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().clubes.size(); }
-jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
-clube_& CL(int c) { return carreira().clubes[static_cast<size_t>(c)]; }
 // Whole units of a fixed-point amount, rounded as every price in the market is.
 int64_t u(dinheiro d) { return arredonda(static_cast<double>(d) / kEscalaDinheiro); }
 int64_t r(double x) { return arredonda(x); }
@@ -65,7 +67,9 @@ bool aceitapreco(const jogador_& j, int64_t oferta, bool* reposicao) {
     if (reposicao) *reposicao = false;
     if (j.avenda && oferta >= V) return true;
     const int n = clubevalido(j.clube) ? CL(j.clube).nposicao[std::clamp(j.posicao, 0, 4)] : 0;
-    const bool aceita = oferta * 10 >= static_cast<int64_t>(fatorvendedor(j.posicao, n)) * V;
+    // oferta x 10 >= factor x V without multiplying the offer (any int64 may come in).
+    const int64_t fv = static_cast<int64_t>(fatorvendedor(j.posicao, n)) * V;
+    const bool aceita = oferta >= fv / 10 + (fv % 10 > 0 ? 1 : 0);
     if (aceita && reposicao) *reposicao = n == 1;
     return aceita;
 }
@@ -423,6 +427,7 @@ int comprarReposicao(int clube, int posicao, int forca, int64_t preco) {
     const Carreira& c = C();
     const int n = clubesdomercado();
     const int lo = forca > 10 ? forca - 10 : 5, hi = forca + 10;
+    const int64_t triplo = preco > INT64_MAX / 3 ? INT64_MAX : 3 * preco;
     std::vector<int32_t> perto, qualquer;
     for (int k = 0; k < n; ++k) {
         const clube_& x = c.clubes[static_cast<size_t>(k)];
@@ -432,7 +437,7 @@ int comprarReposicao(int clube, int posicao, int forca, int64_t preco) {
             if (j.posicao != posicao || j.emprestimo == 2) continue;
             const int64_t v = u(j.passe);
             if (j.forca >= lo && j.forca <= hi && v <= preco) perto.push_back(p);
-            if (v <= 3 * preco) qualquer.push_back(p);
+            if (v <= triplo) qualquer.push_back(p);
         }
     }
     std::vector<int32_t>& lista = perto.empty() ? qualquer : perto;

@@ -17,6 +17,10 @@ public:
     Penalti penalti(int jogo, int lado, bool humanobate) override;
     bool pergunta(const std::string& texto) override;
     void mensagem(const std::string& texto) override;
+    // Transfer market.
+    bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
 
 private:
     QWidget* pai_;

@@ -116,6 +116,10 @@ protected:
         recalculafolhas(kClubes);
         conta_disponiveis_todos(kClubes);
     }
+    void lista(int p, int64_t preco) {
+        J(p).avenda = 1;
+        J(p).precovenda = din(preco);
+    }
     jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
     clube_& CL(int k) { return carreira().clubes[static_cast<size_t>(k)]; }
     financas_& F(int k) { return carreira().financas[static_cast<size_t>(k)]; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "club/emprestimos.h"
@@ -75,8 +76,7 @@ TEST_F(Mercado, DepoisDaMudancaJogadorListasEContagens) {
     enche(0, 14);
     enche(2, 14);
     const int p = jogador(2, kGoleiro, 60, 2'000'000, 30'000);
-    J(p).avenda = 1;
-    J(p).precovenda = din(2'500'000);
+    lista(p, 2'500'000);
     J(p).humor = 1;
     J(p).jogossemjogar = 4;
     J(p).avisocontrato = 2;
@@ -150,6 +150,28 @@ TEST_F(Mercado, VendaAoComputadorSemMultaECompradorNaoPaga) {
     venderAoComputador(q, 4, true, true, 1'000'000);
     EXPECT_EQ(caixa(0), 6'850'000);
     EXPECT_EQ(caixa(4), 5'000'000);
+}
+
+TEST_F(Mercado, PrecosAcimaDe32BitsSaturamSoOsCamposDe32Bits) {
+    enche(0, 14);
+    enche(1, 14);
+    const int p = jogador(1, kAtacante, 99, 3'000'000'000LL);
+    recontar();
+    CL(0).caixa = din(10'000'000'000LL);
+    // Three attackers: 1.3 times the value, 3 900 000 000 in all.
+    const Negocio n = fazerOferta(p, 0, 3'900'000'000LL);
+    ASSERT_EQ(n.desfecho, Desfecho::comprado);
+    EXPECT_EQ(caixa(0), 6'100'000'000LL);
+    EXPECT_EQ(caixa(1), 5'000'000 + 3'900'000'000LL);
+    EXPECT_EQ(F(0).comprajogadores, INT32_MAX);
+    EXPECT_EQ(F(1).vendajogadores, INT32_MAX);
+    EXPECT_EQ(carreira().ultimastransferencias.back().valor, INT32_MAX);
+    // Three times the largest price still means "any price".
+    const int a = jogador(2, kAtacante, 10, 5'000'000);
+    const int b = jogador(2, kAtacante, 10, 5'000'000);
+    recontar();
+    const int comprado = comprarReposicao(1, kAtacante, 99, INT64_MAX);
+    EXPECT_TRUE(comprado == a || comprado == b) << comprado;
 }
 
 TEST_F(Mercado, VontadeDoJogador) {
@@ -242,8 +264,7 @@ TEST_F(Mercado, EntradasRuinsNaoMudamNada) {
     enche(0, 26);
     enche(1, 20);
     const int listado = jogador(1, kAtacante, 60, 1'000'000);
-    J(listado).avenda = 1;
-    J(listado).precovenda = din(1'000'000);
+    lista(listado, 1'000'000);
     const int emprestado = jogador(0, kAtacante);
     J(emprestado).emprestimo = 2;
     const int emprestadofora = jogador(1, kAtacante);
@@ -305,8 +326,7 @@ TEST_F(Mercado, AceitarAumentoDepoisDaTransferenciaMantemAsFolhas) {
     enche(0, 14);
     enche(1, 14);
     const int p = jogador(1, kAtacante, 50, 1'000'000, 10'000);
-    J(p).avenda = 1;
-    J(p).precovenda = din(1'000'000);
+    lista(p, 1'000'000);
     CL(1).reputacao = 4;
     CL(0).reputacao = 2;
     recontar();
@@ -399,8 +419,7 @@ TEST_F(Mercado, PropostaDoComputador) {
     // Every other player is offered for loan or on loan.
     for (size_t i = 1; i < elenco0.size(); i += 2) J(elenco0[i]).emprestimo = 1 + static_cast<int>(i % 4 == 1);
     const int alvo = elenco0[0];
-    J(alvo).avenda = 1;
-    J(alvo).precovenda = din(1'100'000);
+    lista(alvo, 1'100'000);
     // Range of playable clubs, the 1/25 draw, no restriction, buyer club 1,
     // then the candidate draw and a +25 % amount (1 250 000 >= the sale price).
     poesorteios({50, 1, 10, 1, 0, 0});
@@ -519,6 +538,8 @@ TEST_F(Mercado, CancelarEComprarEmprestado) {
     EXPECT_EQ(J(a).fimcontrato, hoje + 180);
     EXPECT_EQ(registroemprestimo(a), -1);
 
+    // Checked against the figure charged (his value), not a cheaper sale price.
+    J(b).precovenda = din(100'000);
     CL(0).caixa = din(400'000) - 1;
     EXPECT_EQ(comprarEmprestado(b), kMsgCaixaInsuficiente);
     EXPECT_EQ(J(b).clube, 0);
