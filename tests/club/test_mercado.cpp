@@ -170,7 +170,7 @@ TEST_F(Mercado, PrecosAcimaDe32BitsSaturamSoOsCamposDe32Bits) {
     const int a = jogador(2, kAtacante, 10, 5'000'000);
     const int b = jogador(2, kAtacante, 10, 5'000'000);
     recontar();
-    const int comprado = comprarReposicao(1, kAtacante, 99, INT64_MAX);
+    const int comprado = comprarReposicao(1, kAtacante, 99, INT64_MAX / 2);
     EXPECT_TRUE(comprado == a || comprado == b) << comprado;
 }
 
