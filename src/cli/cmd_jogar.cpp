@@ -13,6 +13,7 @@
 #include "competitions/copa.h"
 #include "competitions/estaduais.h"
 #include "competitions/registro.h"
+#include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/texto.h"
@@ -253,7 +254,17 @@ void imprimejson(const Resumo& r) {
         }
         s += "]}";
     }
-    s += "\n  ]" + jsoncopas() + "\n}\n";
+    s += "\n  ]" + jsoncopas() + ",\n";
+    // Market: every transfer and loan move of the season, oldest first (loans at 0).
+    s += "  \"transferencias\": [";
+    for (size_t i = 0; i < c.ultimastransferencias.size(); ++i) {
+        const transferencia_& t = c.ultimastransferencias[i];
+        auto clube = [](int k) { return k >= 0 ? json(nomeclube(k)) : std::string("null"); };
+        s += i ? ",\n    " : "\n    ";
+        s += "{\"jogador\": " + json(nomejogador(t.jogador)) + ", \"data\": " + json(textodata(t.data)) +
+             ", \"de\": " + clube(t.de) + ", \"para\": " + clube(t.para) + ", \"valor\": " + std::to_string(t.valor) + "}";
+    }
+    s += "\n  ]\n}\n";
     std::fputs(s.c_str(), stdout);
 }
 

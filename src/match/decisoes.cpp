@@ -19,6 +19,12 @@ Penalti DecisoesAutomaticas::penalti(int jogo, int lado, bool humanobate) {
     return humanobate ? penalti_humano(jogo, lado, batedorpenalti(jogo, lado)) : penalti_contra_humano(jogo, lado);
 }
 
+// The market's questions default to the computer's answer; the Qt decisions
+// override them with their dialogs.
+bool Decisoes::vendeaohumano(int, int, int64_t, bool sugestao) { return sugestao; }
+bool Decisoes::propostacompra(int, int, int64_t, bool sugestao) { return sugestao; }
+bool Decisoes::pedidoemprestimo(int, int, int, bool sugestao) { return sugestao; }
+
 bool DecisoesAutomaticas::pergunta(const std::string&) { return true; }
 void DecisoesAutomaticas::mensagem(const std::string&) {}
 

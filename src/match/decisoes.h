@@ -3,6 +3,7 @@
 // implementation; the command line and the tests keep the automatic one,
 // which decides as the computer would.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace q12 {
@@ -36,6 +37,14 @@ public:
     // The shoot-out: cobra(d) kick by kick until d.vencedor. Whatever is
     // left undecided on return the rules kick at once.
     virtual void disputapenaltis(DisputaPenaltis& d) = 0;
+    // --- Transfer market: a human answers a club that wants his player.
+    // `sugestao` is the computer's own answer, which the automatic decisions give.
+    // Another human's club offers `valor` units for his player ("Sim"/"Não").
+    virtual bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao);
+    // A computer club's offer ("Proposta de compra").
+    virtual bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao);
+    // A computer club of division `divisao` asks to borrow the player ("Proposta de empréstimo").
+    virtual bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao);
 };
 
 // The computer's choices; messages are dropped and questions answered yes.

@@ -16,6 +16,10 @@ public:
     void mensagem(const std::string& texto) override;
     void batedores(DisputaPenaltis& d, int lado) override;
     void disputapenaltis(DisputaPenaltis& d) override;
+    // Transfer market.
+    bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
 
 private:
     QWidget* pai_;

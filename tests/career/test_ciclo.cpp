@@ -422,6 +422,7 @@ TEST_F(Ciclo, TemporadaPelaLinhaDeComandoEReproduzivel) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find("\"fim\": true"), std::string::npos);
     EXPECT_NE(a.find("\"artilheiros\": [{"), std::string::npos);
+    EXPECT_NE(a.find("\"transferencias\": ["), std::string::npos);
     std::string c;
     ASSERT_EQ(executa(std::string(QUADRELA_CLI) + " jogar --semente 7 --json --dias 3 --pasta " + mundopadrao(), &c), 0);
     EXPECT_NE(c.find("\"dias\": 3,"), std::string::npos);

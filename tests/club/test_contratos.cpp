@@ -263,5 +263,26 @@ TEST_F(Contratos, HubVerificaContratos) {
     EXPECT_EQ(J(p).fimcontrato, fimcontratorenovacao(c.hoje));
 }
 
+TEST_F(Contratos, ReajusteAnualDosSalarios) {
+    Carreira& c = carreira();
+    c.dia(kDiasCalendario).data = hoje + 300;
+    c.clubes[1].humano = 0;
+    // Human club: a contract ending before the season's last day is reset,
+    // one running past it keeps its wage; a computer club's always resets.
+    const int acaba = jogador(10000, hoje + 299);
+    const int segue = jogador(10000, hoje + 300);
+    const int computador = jogador(90000, hoje + 900);
+    movejogador(computador, 1);
+    const int semclube = jogador(10000, hoje);
+    movejogador(semclube, -1);
+    reajustesalarios();
+    EXPECT_EQ(J(acaba).salario, din(42000));
+    EXPECT_EQ(J(segue).salario, din(10000));
+    EXPECT_EQ(J(computador).salario, din(42000));
+    EXPECT_EQ(J(semclube).salario, din(10000));
+    EXPECT_EQ(c.financas[0].salariosemanal, 52000);
+    EXPECT_EQ(c.financas[1].salariosemanal, 42000);
+}
+
 }  // namespace
 }  // namespace q12
