@@ -18,7 +18,7 @@ bool prepara() {
 }
 
 // 0: no filter (every player of the world comes back), 1: a name prefix,
-// 2: position, strength, age, value and a characteristic together.
+// 2: position, strength, value and a characteristic together.
 void BM_BuscaJogadores(benchmark::State& st) {
     if (!prepara()) {
         st.SkipWithError("world creation failed");
@@ -29,8 +29,7 @@ void BM_BuscaJogadores(benchmark::State& st) {
     if (st.range(0) == 2) {
         f.posicao = q12::kAtacante;
         f.poeforca(3);
-        f.poeidade(0);
-        f.poevalor(4);
+        f.poevalor(6);
         f.caract1 = q12::kFin;
     }
     size_t n = 0;
