@@ -1,0 +1,61 @@
+#include "ui/campo_milhares.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace q12::ui {
+
+namespace {
+constexpr int kMaxDigitos = 6;
+constexpr int64_t kMilhar = 1000;
+}  // namespace
+
+LeituraMilhares lemilhares(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {{}, "Digite um valor (em milhares de $)."};
+    if (t.startsWith('-')) return {{}, "O valor não pode ser negativo."};
+    // Only plain digits: no sign, no separators, no spaces inside.
+    if (!std::all_of(t.begin(), t.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return {{}, "Digite apenas números (em milhares de $)."};
+    if (t.size() > kMaxDigitos) return {{}, "No máximo 6 dígitos (até 999 999 mil)."};
+    const int64_t n = t.toLongLong();
+    if (n <= 0) return {{}, "O valor deve ser maior que zero."};
+    return {n * kMilhar, {}};
+}
+
+CampoMilhares::CampoMilhares(int64_t inicial, QWidget* pai) : QWidget(pai) {
+    campo_ = new QLineEdit(this);
+    campo_->setMinimumWidth(90);
+    campo_->setMaximumWidth(120);
+    aviso_ = new QLabel(this);
+    aviso_->setObjectName("aviso");
+    aviso_->setStyleSheet("color: #b00020;");
+    aviso_->setWordWrap(true);
+    auto* linha = new QHBoxLayout;
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->addWidget(campo_);
+    linha->addWidget(new QLabel("(em milhares de $)", this));
+    linha->addStretch();
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(2);
+    col->addLayout(linha);
+    col->addWidget(aviso_);
+    connect(campo_, &QLineEdit::textChanged, this, &CampoMilhares::confere);
+    poe(inicial);
+}
+
+void CampoMilhares::poe(int64_t u) {
+    campo_->setText(QString::number(std::max<int64_t>(u, 0) / kMilhar));
+    confere();
+}
+
+void CampoMilhares::confere() {
+    const LeituraMilhares l = lemilhares(campo_->text());
+    aviso_->setText(l.erro);
+    aviso_->setVisible(!l.erro.isEmpty());
+    emit mudou();
+}
+
+}  // namespace q12::ui
