@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "club/contratos.h"
+#include "club/emprestimos.h"
+#include "club/mercado.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
@@ -44,7 +46,10 @@ void todosenergia100() {
 
 void primeirolote(int clube) {
     concluiobras(clube);
-    if (!carreira().primeirohub) passosprimeirolote(clube);
+    if (!carreira().primeirohub) {
+        vendaListados(clube);
+        passosprimeirolote(clube);
+    }
     conta_disponiveis(clube);
     verificacontratos(clube);
 }
@@ -205,7 +210,11 @@ bool segundolotehub(uint64_t lote) {
     if (lote == 0 || lote != loteaberto) return false;
     loteaberto = 0;  // once
     Carreira& c = C();
-    if (!c.primeirohub) passossegundolote(c.estado.clubeatual);
+    if (!c.primeirohub) {
+        propostaRecebida(c.estado.clubeatual);
+        pedidoEmprestimo(c.estado.clubeatual);
+        passossegundolote(c.estado.clubeatual);
+    }
     c.primeirohub = false;
     return true;
 }

@@ -54,6 +54,13 @@ Oferta ofertacontrato(int jogador, int64_t w, int duracao);
 // Signs at wage `w` (units) for `duracao`: contract date, mood, wage, wage bill.
 void assinacontrato(int jogador, int64_t w, int duracao);
 
+// --- Season end ------------------------------------------------------------
+
+// Yearly wage reset, after the new values are set: computer clubs' players
+// get their asked wage, human clubs' only when the contract ends before the
+// season's last calendar day; then every wage bill is recomputed.
+void reajustesalarios();
+
 // --- Checks when the hub fills the squad -----------------------------------
 
 // Automatic renewal (opcontrato) and the notices (opemails) for every player

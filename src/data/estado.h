@@ -8,6 +8,7 @@
 
 #include "data/competicoes.h"
 #include "data/registros.h"
+#include "data/transferencias.h"
 
 namespace q12 {
 
@@ -247,6 +248,12 @@ struct Carreira {
     std::vector<estatistica_> estatisticas;
     std::vector<amistoso_> amistosos;
     std::vector<escalacaosalva_> escalacoessalvas;  // option "opescalacao"
+
+    // Transfer market: moves and loans (saved), listed players (rebuilt after a load).
+    std::vector<transferencia_> ultimastransferencias;
+    std::vector<emprestimo_> emprestimos;
+    std::vector<int32_t> listatransferencias;  // listed players in index order
+    bool semmulta = false;                     // one-shot: the next transfer charges no fine
 
     // Per club, its players in index order (data/elencos.h keeps them).
     std::vector<std::vector<int32_t>> elencos;

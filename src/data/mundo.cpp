@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "career/extras.h"
+#include "club/mercado.h"
 #include "club/valores.h"
 #include "competitions/selecoes.h"
 #include "data/ajudantes.h"

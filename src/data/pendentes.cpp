@@ -11,10 +11,8 @@ void classificaeurocopa() {}
 void sorteiaarbitros() {}
 void mensagensboasvindas() {}
 void listaexcedentes() {}
-void montalistatransferencias() {}
 void marcaestaduaishumanos() {}
 void zeracontadoresselecoes() {}
-void devolveemprestimos() {}
 void concluiobras(int) {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
@@ -49,5 +47,9 @@ void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}
 void avisosatisfeito(int) {}
+void avisocontratacaoestrela(int, int) {}
+void avisoestrelasdemais(int) {}
+void avisovenda(int, int) {}
+void avisodevolucaobloqueada(int, int) {}
 
 }  // namespace q12

@@ -20,15 +20,13 @@ void classificaeurocopa();        // Eurocopa qualification
 void sorteiaarbitros();           // referee pool (also every day)
 void mensagensboasvindas();       // one welcome message per human club
 void listaexcedentes();           // computer clubs list their surplus players
-void montalistatransferencias();  // the transfer list from every listed player
 void marcaestaduaishumanos();     // state championships with a human club
 void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
-void devolveemprestimos();             // loans ending by today
 void concluiobras(int clube);          // stadium works
-void passosprimeirolote(int clube);    // sales, moods, morale, call-up notice
-void passossegundolote(int clube);     // offers, loan requests, deaths, call-ups
+void passosprimeirolote(int clube);    // moods, morale, call-up notice
+void passossegundolote(int clube);     // deaths, call-ups
 void progressoestadual();              // state championships' stage after their day
 void progressointer(int tipo);         // continental competitions' stage (4, 6)
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
@@ -66,5 +64,11 @@ void tecnicoparanovato(int clube);             // a newcomer without a manager g
 void avisotressemanas(int jogador);
 void avisoexpirado(int jogador);
 void avisosatisfeito(int jogador);
+
+// --- Transfer market: inbox notices ------------------------------------------
+void avisocontratacaoestrela(int jogador, int clube);  // to clube: a star signed elsewhere
+void avisoestrelasdemais(int clube);                   // too many stars at the club
+void avisovenda(int jogador, int clube);               // to clube: its player was sold
+void avisodevolucaobloqueada(int jogador, int dono);   // the loan return waits for room
 
 }  // namespace q12

@@ -22,6 +22,12 @@ Penalti DecisoesAutomaticas::penalti(int jogo, int lado, bool) {
     return cobranca_penalti(jogo, lado, g);
 }
 
+// The market's questions default to the computer's answer; the Qt decisions
+// override them with their dialogs.
+bool Decisoes::vendeaohumano(int, int, int64_t, bool sugestao) { return sugestao; }
+bool Decisoes::propostacompra(int, int, int64_t, bool sugestao) { return sugestao; }
+bool Decisoes::pedidoemprestimo(int, int, int, bool sugestao) { return sugestao; }
+
 bool DecisoesAutomaticas::pergunta(const std::string&) { return true; }
 void DecisoesAutomaticas::mensagem(const std::string&) {}
 

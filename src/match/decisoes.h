@@ -3,6 +3,7 @@
 // implementation; the command line and the tests keep the automatic one,
 // which decides as the computer would.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace q12 {
@@ -26,6 +27,15 @@ public:
     virtual Penalti penalti(int jogo, int lado, bool humanobate) = 0;
     virtual bool pergunta(const std::string& texto) = 0;  // UTF-8
     virtual void mensagem(const std::string& texto) = 0;  // UTF-8
+
+    // --- Transfer market: a human answers a club that wants his player.
+    // `sugestao` is the computer's own answer, which the automatic decisions give.
+    // Another human's club offers `valor` units for his player ("Sim"/"Não").
+    virtual bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao);
+    // A computer club's offer ("Proposta de compra").
+    virtual bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao);
+    // A computer club of division `divisao` asks to borrow the player ("Proposta de empréstimo").
+    virtual bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao);
 };
 
 // The computer's choices; messages are dropped and questions answered yes.
