@@ -4,24 +4,25 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "club/mercado.h"
+
 namespace q12::ui {
 
 namespace {
-constexpr int kMaxDigitos = 6;
 constexpr int64_t kMilhar = 1000;
 }  // namespace
 
 LeituraMilhares lemilhares(const QString& texto) {
+    const auto v = lermilhares(texto.toStdString());
+    if (v && *v > 0) return {v, {}};
+    // The rule is the core's; here only the reason is told.
     const QString t = texto.trimmed();
+    const bool digitos = std::all_of(t.begin(), t.end(), [](QChar c) { return c >= '0' && c <= '9'; });
     if (t.isEmpty()) return {{}, "Digite um valor (em milhares de $)."};
     if (t.startsWith('-')) return {{}, "O valor não pode ser negativo."};
-    // Only plain digits: no sign, no separators, no spaces inside.
-    if (!std::all_of(t.begin(), t.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
-        return {{}, "Digite apenas números (em milhares de $)."};
-    if (t.size() > kMaxDigitos) return {{}, "No máximo 6 dígitos (até 999 999 mil)."};
-    const int64_t n = t.toLongLong();
-    if (n <= 0) return {{}, "O valor deve ser maior que zero."};
-    return {n * kMilhar, {}};
+    if (digitos && t.size() > kMaxDigitosMilhares) return {{}, "No máximo 6 dígitos (até 999 999 mil)."};
+    if (digitos && v) return {{}, "O valor deve ser maior que zero."};
+    return {{}, "Digite apenas números (em milhares de $)."};
 }
 
 CampoMilhares::CampoMilhares(int64_t inicial, QWidget* pai) : QWidget(pai) {

@@ -6,6 +6,7 @@
 #include "data/estado.h"
 #include "match/motor.h"
 #include "ui/dialogo_contusao.h"
+#include "ui/dialogos_mercado.h"
 #include "ui/sons.h"
 #include "ui/tela_tatica.h"
 #include "ui/ui_texto.h"
@@ -53,5 +54,22 @@ bool DecisoesQt::pergunta(const std::string& texto) {
 }
 
 void DecisoesQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quadrela 2012", qsutf8(texto)); }
+
+// --- Transfer market -----------------------------------------------------------
+
+bool DecisoesQt::vendeaohumano(int jogador, int comprador, int64_t valor, bool) {
+    DialogoVendaHumano d(jogador, comprador, valor, pai_);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool DecisoesQt::propostacompra(int jogador, int comprador, int64_t valor, bool) {
+    DialogoPropostaCompra d(jogador, comprador, valor, pai_);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool DecisoesQt::pedidoemprestimo(int jogador, int clube, int divisao, bool) {
+    DialogoPedidoEmprestimo d(jogador, clube, divisao, pai_);
+    return d.exec() == QDialog::Accepted;
+}
 
 }  // namespace q12::ui

@@ -18,6 +18,11 @@ public:
     bool pergunta(const std::string& texto) override;
     void mensagem(const std::string& texto) override;
 
+    // Transfer market: another club's offer or loan request to this human.
+    bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
+
 private:
     QWidget* pai_;
 };
