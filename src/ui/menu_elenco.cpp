@@ -33,13 +33,13 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
     const std::string motivovenda = podevender(p);
     vender->setEnabled(motivovenda.empty());
     vender->setToolTip(qsutf8(motivovenda));
-    QObject::connect(vender, &QAction::triggered, pai, [p, pai, feito] {
+    QObject::connect(vender, &QAction::triggered, menu, [p, pai, feito] {
         DialogoVenda d(p, pai);
         if (d.exec() == QDialog::Accepted && feito) feito();
     });
     if (j.avenda) {
         QAction* retirar = menu->addAction("Retirar da lista de venda");
-        QObject::connect(retirar, &QAction::triggered, pai, [p, feito] {
+        QObject::connect(retirar, &QAction::triggered, menu, [p, feito] {
             retirarDaLista(p);
             if (feito) feito();
         });
@@ -47,7 +47,7 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
 
     if (j.emprestimo == 1) {
         QAction* nao = menu->addAction("Não pôr para empréstimo");
-        QObject::connect(nao, &QAction::triggered, pai, [p, feito] {
+        QObject::connect(nao, &QAction::triggered, menu, [p, feito] {
             naoPorParaEmprestimo(p);
             if (feito) feito();
         });
@@ -55,12 +55,12 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
         // The own-players limit disables it without a word.
         QAction* por = menu->addAction("Pôr para empréstimo");
         por->setEnabled(j.emprestimo == 0 && cedidos(j.clube) < kMaxCedidos);
-        QObject::connect(por, &QAction::triggered, pai, [p, pai, feito] { conclui(pai, porParaEmprestimo(p), feito); });
+        QObject::connect(por, &QAction::triggered, menu, [p, pai, feito] { conclui(pai, porParaEmprestimo(p), feito); });
     }
 
     if (j.emprestimo == 2) {
         QAction* cancelar = menu->addAction("Cancelar Empréstimo");
-        QObject::connect(cancelar, &QAction::triggered, pai, [p, pai, nome, feito] {
+        QObject::connect(cancelar, &QAction::triggered, menu, [p, pai, nome, feito] {
             if (QMessageBox::question(pai, "Cancelar Empréstimo", "Devolver " + nome + " ao clube dono dele?") !=
                 QMessageBox::Yes)
                 return;
@@ -69,7 +69,7 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
         QAction* comprar = menu->addAction("Comprar jogador");
         const int64_t preco = unidades(j.passe);
         comprar->setEnabled(cl.caixa >= j.passe);
-        QObject::connect(comprar, &QAction::triggered, pai, [p, pai, nome, preco, feito] {
+        QObject::connect(comprar, &QAction::triggered, menu, [p, pai, nome, preco, feito] {
             if (QMessageBox::question(pai, "Comprar jogador",
                                       "Comprar " + nome + " por $" + qsutf8(formatonumero(preco)) + "?") !=
                 QMessageBox::Yes)

@@ -114,7 +114,7 @@ TelaClube::TelaClube(int clube, int jogador, QWidget* pai) : QDialog(pai) {
         if (clubes_->currentIndex() >= 0) mostraClube(clubes_->currentData().toInt());
     });
     connect(tabela_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        mensagem_->clear();
+        avisa({});
         atualizaBotoes();
     });
     connect(comprar_, &QPushButton::clicked, this, &TelaClube::comprar);
@@ -161,13 +161,11 @@ void TelaClube::mostraClube(int clube) {
     if (clubes_->findData(clube) < 0 || clubes_->currentData().toInt() != clube) encheClubes();
     const auto e = elenco(clube);
     modelo_->mostra(std::vector<int32_t>(e.begin(), e.end()));
-    mensagem_->clear();
     // The own club: the squad menu instead of the buyer's buttons.
     const bool proprio = clube == humano();
     for (QPushButton* b : {comprar_, oferta_, emprestimo_}) b->setVisible(!proprio);
     findChild<QPushButton*>("acoes")->setVisible(proprio);
-    const std::string cheio = proprio ? std::string() : podeadquirir(humano());
-    if (!cheio.empty()) mensagem_->setText(qsutf8(cheio));
+    avisa({});
     atualizaFicha();
     atualizaBotoes();
 }
@@ -221,7 +219,14 @@ void TelaClube::atualizaBotoes() {
     detalhe_->setText(t);
 }
 
-void TelaClube::avisa(const QString& texto) { mensagem_->setText(texto); }
+void TelaClube::avisa(const QString& texto) {
+    // With nothing else to say, a full squad is said at another club.
+    if (texto.isEmpty() && idclube_ != humano()) {
+        mensagem_->setText(qsutf8(podeadquirir(humano())));
+        return;
+    }
+    mensagem_->setText(texto);
+}
 
 void TelaClube::depoisDeMudar() {
     const int p = selecionado();
