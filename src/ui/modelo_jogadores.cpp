@@ -112,22 +112,27 @@ QVariant ModeloJogadores::headerData(int s, Qt::Orientation o, int papel) const 
     return {};
 }
 
-QTableView* tabelajogadores(ModeloJogadores* modelo, const std::vector<int>& colunas, QWidget* pai) {
-    auto* proxy = new QSortFilterProxyModel(pai);
-    proxy->setSourceModel(modelo);
-    proxy->setSortRole(ModeloJogadores::kPapelOrdem);
+QTableView* tabelaleitura(QAbstractItemModel* modelo, QWidget* pai) {
     auto* v = new QTableView(pai);
-    v->setModel(proxy);
+    v->setModel(modelo);
     v->verticalHeader()->hide();
     v->verticalHeader()->setDefaultSectionSize(22);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setAlternatingRowColors(true);
-    v->setSortingEnabled(true);
-    v->sortByColumn(-1, Qt::AscendingOrder);  // the model's own order until a header is clicked
     v->setWordWrap(false);
     v->setTextElideMode(Qt::ElideRight);
+    return v;
+}
+
+QTableView* tabelajogadores(ModeloJogadores* modelo, const std::vector<int>& colunas, QWidget* pai) {
+    auto* proxy = new QSortFilterProxyModel(pai);
+    proxy->setSourceModel(modelo);
+    proxy->setSortRole(ModeloJogadores::kPapelOrdem);
+    QTableView* v = tabelaleitura(proxy, pai);
+    v->setSortingEnabled(true);
+    v->sortByColumn(-1, Qt::AscendingOrder);  // the model's own order until a header is clicked
     for (int k = 0; k < ModeloJogadores::kColunas; ++k)
         v->setColumnHidden(k, std::find(colunas.begin(), colunas.end(), k) == colunas.end());
     QHeaderView* h = v->horizontalHeader();

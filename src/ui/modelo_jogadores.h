@@ -37,6 +37,8 @@ private:
     std::vector<int32_t> linhas_;
 };
 
+// A read-only grid of whole-row selections over any model.
+QTableView* tabelaleitura(QAbstractItemModel* modelo, QWidget* pai);
 // A sortable view over the model with the given columns shown; rows are
 // whole-row selections. The proxy sorts by kPapelOrdem.
 QTableView* tabelajogadores(ModeloJogadores* modelo, const std::vector<int>& colunas, QWidget* pai);

@@ -12,6 +12,7 @@
 #include "data/ajudantes.h"
 #include "data/datas.h"
 #include "data/estado.h"
+#include "ui/modelo_jogadores.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -20,18 +21,6 @@ namespace {
 QString nomeclube(int c) {
     const auto& cs = carreira().clubes;
     return c >= 0 && static_cast<size_t>(c) < cs.size() ? qs(cs[static_cast<size_t>(c)].nome) : QString("-");
-}
-
-QTableView* grade(QAbstractItemModel* m, QWidget* pai) {
-    auto* v = new QTableView(pai);
-    v->setModel(m);
-    v->verticalHeader()->hide();
-    v->verticalHeader()->setDefaultSectionSize(22);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setAlternatingRowColors(true);
-    v->setWordWrap(false);
-    return v;
 }
 }  // namespace
 
@@ -96,7 +85,7 @@ TelaTransferencias::TelaTransferencias(QWidget* pai) : QDialog(pai) {
     vazio_->setStyleSheet("color: #555;");
 
     modelo_ = new ModeloTransferencias(this);
-    tabela_ = grade(modelo_, this);
+    tabela_ = tabelaleitura(modelo_, this);
     tabela_->setColumnWidth(0, 90);
     tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tabela_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -105,7 +94,7 @@ TelaTransferencias::TelaTransferencias(QWidget* pai) : QDialog(pai) {
     // The managers' hirings arrive with the manager career; the view is ready for them.
     auto* contratacoes = new QStandardItemModel(0, 3, this);
     contratacoes->setHorizontalHeaderLabels({"Ano", "Técnico", "Clube em que foi admitido"});
-    tabelatecnicos_ = grade(contratacoes, this);
+    tabelatecnicos_ = tabelaleitura(contratacoes, this);
     tabelatecnicos_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tabelatecnicos_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 

@@ -14,6 +14,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "ui/campo_milhares.h"
+#include "ui/dialogo_decisoes_qt.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/menu_elenco.h"
 #include "ui/tela_busca.h"
@@ -312,6 +313,91 @@ private slots:
         QVERIFY(feito);
         QVERIFY(!J(a).avenda);
         QCOMPARE(J(a).precovenda, dinheiro(0));
+    }
+
+    // Other clubs' questions: each dialog names who asks, for whom and how
+    // much, and its "Sim"/"Não" is the decision's answer.
+    void perguntasDeOutrosClubesViramDecisoes() {
+        const int h = humano(), v = vendedor(), p = livre(h);
+        QVERIFY(p > 0);
+        ui::DecisoesQt qt;
+        struct Caso {
+            const char* nome;
+            const char* botao;
+            bool esperado;
+        };
+        const Caso casos[] = {{"sim", "Sim", true}, {"não", "Não", false}};
+        for (const Caso& k : casos) {
+            QStringList vistos;
+            QTimer t;
+            t.setInterval(20);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d) return;
+                QStringList textos;
+                for (QLabel* l : d->findChildren<QLabel*>()) textos << l->text();
+                vistos << d->windowTitle() + "|" + textos.join("|");
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == k.botao) b->click();
+            });
+            t.start();
+            QCOMPARE(qt.vendeaohumano(p, v, 1'500'000, !k.esperado), k.esperado);
+            QCOMPARE(qt.propostacompra(p, v, 2'000'000, !k.esperado), k.esperado);
+            QCOMPARE(qt.pedidoemprestimo(p, v, 2, !k.esperado), k.esperado);
+            t.stop();
+            QCOMPARE(vistos.size(), 3);
+            const QString jogador = ui::qs(J(p).nome), clube = ui::qs(CL(v).nome);
+            QVERIFY2(vistos[0].contains(clube + " está querendo comprar o jogador: " + jogador), qPrintable(vistos[0]));
+            QVERIFY2(vistos[0].contains("$1 500 000") && vistos[0].contains("Deseja vende-lo por este preço?"),
+                     qPrintable(vistos[0]));
+            QVERIFY2(vistos[1].startsWith("Proposta de compra|") && vistos[1].contains(clube) &&
+                         vistos[1].contains(jogador) && vistos[1].contains("$2 000 000"),
+                     qPrintable(vistos[1]));
+            QVERIFY2(vistos[2].startsWith("Proposta de empréstimo|") && vistos[2].contains("(2ª divisão)") &&
+                         vistos[2].contains(jogador) && vistos[2].contains("Deseja emprestar o jogador?"),
+                     qPrintable(vistos[2]));
+        }
+        ui::DialogoPropostaCompra d(p, v, 2'000'000);
+        foto(&d, "proposta-compra");
+        ui::DialogoPedidoEmprestimo e(p, v, 2);
+        foto(&e, "pedido-emprestimo");
+        ui::DialogoVendaHumano f(p, v, 1'500'000);
+        foto(&f, "venda-humano");
+    }
+
+    // A player who asks for a raise: "Recusar" changes nothing, "Aceitar"
+    // moves him and only then raises his wage.
+    void aumentoPedidoPeloJogador() {
+        const int h = humano();
+        int p = -1;
+        for (int k = 0; k < static_cast<int>(carreira().clubes.size()) && p < 0; ++k) {
+            if (k == h || CL(k).humano) continue;
+            for (int x : elenco(k))
+                if (!J(x).avenda && J(x).emprestimo == 0 && aceitaTransferir(x, h).vontade == Vontade::aumento) {
+                    p = x;
+                    break;
+                }
+        }
+        if (p < 0) QSKIP("nenhum jogador pede aumento neste mundo");
+        const int v = J(p).clube;
+        const int64_t preco = 1000;
+        for (const bool aceita : {false, true}) {
+            QCOMPARE(QString::fromStdString(listarJogador(p, preco)), QString());
+            const int64_t salario = J(p).salario, caixah = CL(h).caixa;
+            const int64_t novo = salarioaumentado(p, aceitaTransferir(p, h).fator);
+            ui::TelaClube t(v, p);
+            t.poeSilencioso(true, aceita);
+            QVERIFY(t.botaoComprar()->isEnabled());
+            t.comprar();
+            QCOMPARE(J(p).clube, aceita ? h : v);
+            QCOMPARE(J(p).salario, aceita ? din(novo) : salario);
+            QCOMPARE(CL(h).caixa, aceita ? caixah - din(preco) : caixah);
+            QCOMPARE(t.mensagem()->text(), aceita ? QString("Jogador comprado com sucesso.") : QString());
+        }
+        ui::DialogoResposta r("Para jogar no seu clube " + ui::qs(J(p).nome) +
+                                  " quer um aumento de salário de 50%, passando seu salário para $15 000. Deseja aceitar?",
+                              true);
+        foto(&r, "resposta");
     }
 
     void caixaDeDinheiroRecusaEntradasRuins() {
