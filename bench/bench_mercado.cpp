@@ -1,5 +1,4 @@
-// The market over the largest world: the player search and the hub's daily
-// market steps.
+// The market over the largest world: the hub's daily market steps.
 #include <benchmark/benchmark.h>
 
 #include "comum.h"
@@ -11,32 +10,6 @@
 #include "data/estado.h"
 
 namespace {
-
-// Every player of the largest world through the search, with no filter and
-// with a name prefix.
-void BM_ProcurarJogadores(benchmark::State& st) {
-    q12::poepastajogo(q12::bench::pastamundopadrao());
-    if (!q12::bench::novacarreiramaior(7)) {
-        st.SkipWithError("world creation failed");
-        return;
-    }
-    q12::FiltroBusca f;
-    if (st.range(0) == 1) f.nome = "ma";
-    if (st.range(0) == 2) {
-        f.posicao = q12::kAtacante;
-        f.forcamin = 51;
-        f.avenda = true;
-    }
-    size_t achados = 0;
-    for (auto _ : st) {
-        const auto v = q12::procurarjogadores(f);
-        achados = v.size();
-        benchmark::DoNotOptimize(v.data());
-    }
-    st.counters["jogadores"] = static_cast<double>(q12::carreira().jogadores.size());
-    st.counters["achados"] = static_cast<double>(achados);
-}
-BENCHMARK(BM_ProcurarJogadores)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The hub's market steps for one human over a busy squad: half of it listed
 // at its value and two players offered for loan, run as on every day.

@@ -608,42 +608,4 @@ std::vector<int> transferenciasdoclube(int clube) {
     return v;
 }
 
-// --- Player search --------------------------------------------------------------------------
-
-std::vector<int> procurarjogadores(const FiltroBusca& f) {
-    const Carreira& c = C();
-    std::string prefixo = f.nome;
-    for (char& ch : prefixo) ch = minuscula1252(ch);
-    std::vector<int> v;
-    const int n = clubesdomercado();
-    for (int k = 0; k < n; ++k) {
-        if (f.pais >= 0 && c.clubes[static_cast<size_t>(k)].pais != f.pais) continue;
-        for (const int32_t p : elenco(k)) {
-            const jogador_& j = c.jogadores[static_cast<size_t>(p)];
-            if (f.posicao >= 0 && j.posicao != f.posicao) continue;
-            if (j.forca < f.forcamin || j.forca > f.forcamax || j.idade < f.idademin || j.idade > f.idademax) continue;
-            const int64_t valor = u(j.passe);
-            if (valor <= f.valormin || valor >= f.valormax) continue;
-            if (f.nacionalidade >= 0 && j.nacionalidade != f.nacionalidade) continue;
-            if (f.caract1 >= 0 && j.caract1 != f.caract1) continue;
-            if (f.caract2 >= 0 && j.caract2 != f.caract2) continue;
-            if (f.lado >= 0 && j.lado != f.lado) continue;
-            if (f.avenda && !j.avenda) continue;
-            if (f.estrela && !j.estrela) continue;
-            if (f.paraemprestimo && j.emprestimo != 1) continue;
-            if (!prefixo.empty()) {
-                const std::string_view nm = j.nome.str();
-                if (nm.size() < prefixo.size()) continue;
-                bool igual = true;
-                for (size_t i = 0; i < prefixo.size() && igual; ++i)
-                    igual = minuscula1252(nm[i]) == prefixo[i];
-                if (!igual) continue;
-            }
-            v.push_back(p);
-        }
-    }
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 }  // namespace q12

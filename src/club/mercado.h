@@ -152,21 +152,4 @@ void propostaRecebida(int clube);
 std::vector<int> transferenciasrecentes(int maximo = 200);
 std::vector<int> transferenciasdoclube(int clube);
 
-// --- Player search ---------------------------------------------------------------------
-
-struct FiltroBusca {
-    int posicao = -1;                  // -1 any
-    int forcamin = 0, forcamax = 101;  // inclusive
-    int idademin = 16, idademax = 80;  // inclusive
-    int64_t valormin = 1000, valormax = 999999999;  // exclusive bounds, units
-    int nacionalidade = -1;            // -1 any
-    int caract1 = -1, caract2 = -1;    // -1 any
-    int lado = -1;                     // -1 any
-    std::string nome;                  // Windows-1252 prefix, case-insensitive; "" any
-    int pais = -1;                     // country code of the player's club; -1 any
-    bool avenda = false, estrela = false, paraemprestimo = false;
-};
-// Players of the playable countries' and the extra clubs matching every filter, in index order.
-std::vector<int> procurarjogadores(const FiltroBusca& f);
-
 }  // namespace q12

@@ -21,6 +21,11 @@ public:
     bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
     bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
 
+    // Transfer market: another club's offer or loan request to this human.
+    bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
+    bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
+
 private:
     QWidget* pai_;
 };

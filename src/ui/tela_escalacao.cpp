@@ -20,6 +20,7 @@
 #include "data/estado.h"
 #include "match/tabelas.h"
 #include "ui/dialogo_contrato.h"
+#include "ui/menu_elenco.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -224,6 +225,14 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
         QMenu menu(this);
         QAction* contrato = menu.addAction("Propor contrato");
         contrato->setEnabled(J(p).emprestimo != 2);  // his contract date is the loan's
+        menu.addSeparator();
+        entradaselenco(&menu, p, this, [this] {
+            // A player who left (a cancelled loan) gives his shirt back.
+            for (int k = 0; k < 18; ++k)
+                if (const int a = camisas_.atletas[static_cast<size_t>(k)]; a > 0 && J(a).clube != clube_) tiraCamisa(k);
+            montaLista();
+            atualizaCampo();
+        });
         if (menu.exec(lista_->viewport()->mapToGlobal(ponto)) != contrato) return;
         propoeContrato(p);
     });

@@ -27,13 +27,16 @@
 #include "match/escalacao.h"
 #include "match/estatisticas.h"
 #include "ui/tela_amistoso.h"
+#include "ui/tela_busca.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_copa.h"
+#include "ui/tela_clube.h"
 #include "ui/tela_diajogo.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_tabelajogos.h"
 #include "ui/tela_tecnicos.h"
+#include "ui/tela_transferencias.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -219,7 +222,7 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     escalar_->setObjectName("escalar");
     escalar_->setCursor(Qt::PointingHandCursor);
     escalar_->setDefault(true);
-    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F9: amistosos    Ctrl+T: tabela de jogos",
+    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F8: todos os times    F9: amistosos    Ctrl+T: tabela de jogos",
                               corpo);
     teclas->setObjectName("teclas");
     auto* baixo = new QHBoxLayout;
@@ -381,9 +384,17 @@ void TelaHub::montaMenus() {
     });
     QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", false);
     estadio->setShortcut(QKeySequence(Qt::Key_F6));
-    QAction* todos = direto("Ver todos os times", "Elencos de todos os clubes (F8)", false);
+    QAction* todos = direto("Ver todos os times", "Elencos de todos os clubes (F8)", true);
     todos->setShortcut(QKeySequence(Qt::Key_F8));
-    direto("Procurar jogador", "Procure jogadores para contratar", false);
+    connect(todos, &QAction::triggered, this, [this] { abreClube(turno_.clube, -1, this); });
+    QAction* procurar = direto("Procurar jogador", "Procure jogadores para contratar", true);
+    connect(procurar, &QAction::triggered, this, [this] {
+        auto* t = new TelaBusca(this);
+        connect(t, &TelaBusca::abreClube, t, [this, t](int clube, int jogador) {
+            connect(abreClube(clube, jogador, t), &QDialog::finished, t, &TelaBusca::procura);
+        });
+        abremodal(t);
+    });
 
     QMenu* tecnicos = menu("Ranking de técnicos", "Técnicos: ranking, humanos e contratações");
     item(tecnicos, "Ranking de Técnicos", "Os melhores técnicos do mundo");
@@ -401,7 +412,8 @@ void TelaHub::montaMenus() {
 
     QMenu* rankings = menu("Rankings", "Rankings, transferências, confrontos e prêmios");
     item(rankings, "Ranking de clubes", "Pontuação histórica dos clubes");
-    item(rankings, "Transferências de Jogadores", "As últimas transferências");
+    QAction* transferencias = item(rankings, "Transferências de Jogadores", "As últimas transferências", {}, true);
+    connect(transferencias, &QAction::triggered, this, [this] { abremodal(new TelaTransferencias(this)); });
     item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes");
     item(rankings, "Time da Rodada", "Os melhores da última rodada");
     item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada");
@@ -419,6 +431,12 @@ QAction* TelaHub::acao(const QString& texto) const {
 }
 
 QList<QAction*> TelaHub::entradas() const { return entradas_; }
+
+QDialog* TelaHub::abreClube(int clube, int jogador, QWidget* pai) {
+    auto* t = new TelaClube(clube, jogador, pai);
+    connect(t, &TelaClube::mudou, this, &TelaHub::atualiza);
+    return abremodal(t);
+}
 
 void TelaHub::abreJogosDoTime() { abremodal(new TelaJogosTime(turno_.clube, this)); }
 

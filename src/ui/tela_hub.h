@@ -55,6 +55,8 @@ private:
     QAction* item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla = {},
                   bool ativo = false);
     void abreJogosDoTime();
+    // The club view over `pai`; the hub's cash and squad follow its deals.
+    QDialog* abreClube(int clube, int jogador, QWidget* pai);
     void abreArtilheiros();
     void abreSobre();
 

@@ -650,45 +650,5 @@ TEST_F(Mercado, UltimasTransferenciasMaisRecentesPrimeiro) {
     EXPECT_EQ(carreira().ultimastransferencias[1].valor, 0);  // a loan shows $0
 }
 
-TEST_F(Mercado, BuscaComFiltrosCombinados) {
-    const int a = jogador(1, kAtacante, 70, 2'000'000);
-    J(a).nome.set("\xc1lvaro Souza");
-    J(a).estrela = 1;
-    const int b = jogador(2, kAtacante, 40, 100'000);
-    J(b).nome.set("alberto");
-    J(b).avenda = 1;
-    J(b).idade = 36;
-    const int g = jogador(4, kGoleiro, 9, 50'000);
-    J(g).emprestimo = 1;
-    J(g).lado = kEsquerdo;
-    jogador(-1, kAtacante, 70, 2'000'000);  // without a club: never found
-    recontar();
-    CL(4).pais = 11;
-    struct Caso { FiltroBusca f; std::vector<int> achados; };
-    auto filtro = [](auto muda) {
-        FiltroBusca f;
-        muda(f);
-        return f;
-    };
-    const Caso casos[] = {
-        {FiltroBusca{}, {a, b, g}},
-        {filtro([](FiltroBusca& f) { f.posicao = kAtacante; }), {a, b}},
-        {filtro([](FiltroBusca& f) { f.forcamin = 1; f.forcamax = 10; }), {g}},
-        {filtro([](FiltroBusca& f) { f.idademin = 26; f.idademax = 36; }), {b}},
-        {filtro([](FiltroBusca& f) { f.valormin = 1'000; f.valormax = 100'000; }), {g}},
-        {filtro([](FiltroBusca& f) { f.valormin = 1'000'000; f.valormax = 3'000'000; }), {a}},
-        {filtro([](FiltroBusca& f) { f.nome = "\xe1l"; }), {a}},
-        {filtro([](FiltroBusca& f) { f.nome = "AL"; }), {b}},
-        {filtro([](FiltroBusca& f) { f.avenda = true; }), {b}},
-        {filtro([](FiltroBusca& f) { f.estrela = true; }), {a}},
-        {filtro([](FiltroBusca& f) { f.paraemprestimo = true; }), {g}},
-        {filtro([](FiltroBusca& f) { f.lado = kEsquerdo; }), {g}},
-        {filtro([](FiltroBusca& f) { f.pais = 11; }), {g}},
-        {filtro([](FiltroBusca& f) { f.posicao = kGoleiro; f.avenda = true; }), {}},
-    };
-    for (size_t i = 0; i < std::size(casos); ++i)
-        EXPECT_EQ(procurarjogadores(casos[i].f), casos[i].achados) << "caso " << i;
-}
-
 }  // namespace
 }  // namespace q12

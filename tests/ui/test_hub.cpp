@@ -8,6 +8,9 @@
 #include "data/enums.h"
 #include "match/escalacao.h"
 #include "ui/tela_amistoso.h"
+#include "ui/tela_busca.h"
+#include "ui/tela_clube.h"
+#include "ui/tela_transferencias.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_hub.h"
 #include "ui/tela_tabelajogos.h"
@@ -81,14 +84,15 @@ private slots:
             {"Empréstimo bancário", false, {}},
             {"Tabela de classificação - F5", true, QKeySequence(Qt::Key_F5)},
             {"Estádio", false, QKeySequence(Qt::Key_F6)},
-            {"Ver todos os times", false, QKeySequence(Qt::Key_F8)},
-            {"Procurar jogador", false, {}},
+            {"Ver todos os times", true, QKeySequence(Qt::Key_F8)},
+            {"Procurar jogador", true, {}},
             {"Ranking de Técnicos", false, {}},
             {"Adicionar/Remover ténicos", true, {}},
             {"Últimas contratações de técnicos", false, {}},
             {"Campeões", false, {}},
             {"Artilheiros", true, {}},
             {"Ranking de clubes", false, {}},
+            {"Transferências de Jogadores", true, {}},
             {"Time da Rodada", false, {}},
             {"Bola de Ouro", false, {}},
             {"Time do Ano", false, {}},
@@ -141,6 +145,17 @@ private slots:
         fechatudo();
         tecla(h, Qt::Key_T, Qt::ControlModifier);
         QTRY_VERIFY(aberta<ui::TelaTabelaJogos>());
+        fechatudo();
+        // The club view opens on the own club.
+        tecla(h, Qt::Key_F8);
+        QTRY_VERIFY(aberta<ui::TelaClube>());
+        QCOMPARE(aberta<ui::TelaClube>()->clube(), t.clube);
+        fechatudo();
+        h.acao("Procurar jogador")->trigger();
+        QTRY_VERIFY(aberta<ui::TelaBusca>());
+        fechatudo();
+        h.acao("Transferências de Jogadores")->trigger();
+        QTRY_VERIFY(aberta<ui::TelaTransferencias>());
         fechatudo();
         h.acao("Artilheiros")->trigger();
         QTRY_VERIFY(aberta<ui::TelaArtilheiros>());

@@ -1,0 +1,15 @@
+// The squad menu of a player of the human's own club: selling, the sale
+// list and loans ("Vender jogador", "Retirar da lista de venda", "Pôr para
+// empréstimo", "Não pôr para empréstimo", "Cancelar Empréstimo", "Comprar
+// jogador"). The club view of the own club and the line-up screen share it.
+#pragma once
+#include <QMenu>
+#include <functional>
+
+namespace q12::ui {
+
+// Adds the entries for `jogador` to `menu`, each enabled or shown as the
+// market's rules allow; `feito` runs after an entry changed something.
+void entradaselenco(QMenu* menu, int jogador, QWidget* pai, std::function<void()> feito);
+
+}  // namespace q12::ui
