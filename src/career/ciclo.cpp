@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "club/contratos.h"
+#include "club/estadio.h"
+#include "club/financas.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
@@ -43,7 +45,7 @@ void todosenergia100() {
 }
 
 void primeirolote(int clube) {
-    concluiobras(clube);
+    concluirObras(clube);
     if (!carreira().primeirohub) passosprimeirolote(clube);
     conta_disponiveis(clube);
     verificacontratos(clube);
@@ -290,6 +292,7 @@ PosDia posdia() {
     const int diajogado = e.diaatual;
     // 1. The match day is over.
     estadodia().fase = FaseDia::fechado;
+    registracaixa();
     // 2. The next day; the call-up day only restores energy.
     avancadia();
     int n = c.dia(e.diaatual).tipo;

@@ -15,7 +15,6 @@ void montalistatransferencias() {}
 void marcaestaduaishumanos() {}
 void zeracontadoresselecoes() {}
 void devolveemprestimos() {}
-void concluiobras(int) {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
 void progressoestadual() {}
@@ -29,10 +28,8 @@ void ofertasmeiotemporada() {}
 void trocatecnicos() {}
 void transferencias(int) {}
 void ajustalimites() {}
-void publicopartida(int, int32_t*) {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
-void financaspartida(int) {}
 void decideconfrontos(int, int) {}
 void arquivagrupo() {}
 void avancamatamata(int) {}

@@ -26,7 +26,6 @@ void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
 void devolveemprestimos();             // loans ending by today
-void concluiobras(int clube);          // stadium works
 void passosprimeirolote(int clube);    // sales, moods, morale, call-up notice
 void passossegundolote(int clube);     // offers, loan requests, deaths, call-ups
 void progressoestadual();              // state championships' stage after their day
@@ -42,10 +41,8 @@ void transferencias(int quantas);      // computer-to-computer transfers
 
 // --- Line-ups and the match day ----------------------------------------------
 void ajustalimites();                                  // after the day's line-ups
-void publicopartida(int partida, int32_t setores[4]);  // attendance per sector
 void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
-void financaspartida(int jogo);        // gate split, wages and loan charges
 void decideconfrontos(int tipo, int grupo);  // two-leg ties and shoot-outs
 void arquivagrupo();                   // match archive, ratings, team of the week
 void avancamatamata(int tipo);         // knock-out advance after its day
