@@ -19,6 +19,7 @@
 
 #include "competitions/classificacao.h"
 #include "club/contratos.h"
+#include "club/financas.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/datas.h"
@@ -29,6 +30,8 @@
 #include "ui/tela_amistoso.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_diajogo.h"
+#include "ui/tela_estadio.h"
+#include "ui/tela_financas.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_tabelajogos.h"
@@ -103,6 +106,12 @@ QString jogosdoclube(int cl, bool passados, int quantos) {
                       casa ? QString("casa") : QString("fora"), fim);
     }
     return h + "</table>";
+}
+
+// The hub on screen follows its club's cash through every booking.
+QPointer<TelaHub> hubaberto;
+void caixamudou(int clube) {
+    if (hubaberto && hubaberto->turno().clube == clube) hubaberto->atualizaCaixa();
 }
 
 QDialog* abremodal(QDialog* d) {
@@ -209,7 +218,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     escalar_->setObjectName("escalar");
     escalar_->setCursor(Qt::PointingHandCursor);
     escalar_->setDefault(true);
-    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F9: amistosos    Ctrl+T: tabela de jogos",
+    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F6: estádio    F9: amistosos    "
+                              "Ctrl+F: finanças    Ctrl+T: tabela de jogos",
                               corpo);
     teclas->setObjectName("teclas");
     auto* baixo = new QHBoxLayout;
@@ -237,6 +247,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     connect(ctrlj, &QShortcut::activated, this, &TelaHub::abreJogosDoTime);
 
     atualiza();
+    hubaberto = this;
+    poeavisocaixa(&caixamudou);
     // The second batch runs for this hub's turn only: the timer dies with the
     // hub, and the core refuses a token that is no longer the open hub's.
     const uint64_t lote = turno_.lote;
@@ -274,7 +286,7 @@ void TelaHub::atualiza() {
     if (!p.isNull()) escudo_->setPixmap(p.scaled(116, 116, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
-    caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
+    atualizaCaixa();
     proximo_->setText(textoproximojogo(turno_.clube));
     const int liga = achacompeticao(kLiga, cl->pais, cl->divisao);
     const QString camp = liga > 0 ? qsutf8(nomecompeticao(liga)) : QString("Fora das divisões nacionais");
@@ -294,6 +306,10 @@ void TelaHub::atualiza() {
     elenco_->setToolTip("Renove na Escalação: botão \"Propor contrato\" com o jogador selecionado.");
     ultimos_->setText(jogosdoclube(turno_.clube, true, 4));
     proximos_->setText(jogosdoclube(turno_.clube, false, 4));
+}
+
+void TelaHub::atualizaCaixa() {
+    if (const q12::clube_* cl = clube(turno_.clube)) caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
 }
 
 QAction* TelaHub::item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla, bool ativo) {
@@ -357,8 +373,10 @@ void TelaHub::montaMenus() {
     });
 
     QMenu* financas = menu("Finanças", "Contas do clube e empréstimos");
-    item(financas, "Finanças do Time", "Receitas e despesas do clube", QKeySequence("Ctrl+F"));
-    item(financas, "Empréstimo bancário", "Pedir ou pagar um empréstimo");
+    QAction* livro = item(financas, "Finanças do Time", "Receitas e despesas do clube", QKeySequence("Ctrl+F"), true);
+    connect(livro, &QAction::triggered, this, [this] { abremodal(new TelaFinancas(turno_.clube, this)); });
+    QAction* banco = item(financas, "Empréstimo bancário", "Pedir ou pagar um empréstimo", {}, true);
+    connect(banco, &QAction::triggered, this, [this] { abremodal(new TelaEmprestimo(turno_.clube, this)); });
 
     QAction* classif = direto("Tabela de classificação - F5", "Classificação dos campeonatos", true);
     classif->setShortcut(QKeySequence(Qt::Key_F5));
@@ -372,8 +390,9 @@ void TelaHub::montaMenus() {
         t->mostra(TelaClassificacao::kVisaoNacional, indice, cl && cl->divisao >= 1 ? cl->divisao : 1);
         abremodal(t);
     });
-    QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", false);
+    QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", true);
     estadio->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(estadio, &QAction::triggered, this, [this] { abremodal(new TelaEstadio(turno_.clube, this)); });
     QAction* todos = direto("Ver todos os times", "Elencos de todos os clubes (F8)", false);
     todos->setShortcut(QKeySequence(Qt::Key_F8));
     direto("Procurar jogador", "Procure jogadores para contratar", false);
