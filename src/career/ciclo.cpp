@@ -5,6 +5,8 @@
 #include "club/contratos.h"
 #include "club/emprestimos.h"
 #include "club/mercado.h"
+#include "club/estadio.h"
+#include "club/financas.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
@@ -46,7 +48,7 @@ void todosenergia100() {
 }
 
 void primeirolote(int clube) {
-    concluiobras(clube);
+    concluirObras(clube);
     if (!carreira().primeirohub) {
         vendaListados(clube);
         passosprimeirolote(clube);
@@ -300,6 +302,7 @@ PosDia posdia() {
     const int diajogado = e.diaatual;
     // 1. The match day is over.
     estadodia().fase = FaseDia::fechado;
+    registracaixa();
     // 2. The next day; the call-up day only restores energy.
     avancadia();
     int n = c.dia(e.diaatual).tipo;

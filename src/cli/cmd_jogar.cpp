@@ -6,6 +6,7 @@
 
 #include "career/ciclo.h"
 #include "career/criacao.h"
+#include "club/financas.h"
 #include "cli/cmd_novo.h"
 #include "cli/comandos.h"
 #include "cli/tabelas_texto.h"
@@ -212,6 +213,46 @@ void imprimetexto(const Resumo& r) {
     imprimecopas();
 }
 
+// --- Money: each played club's cash and ledger lines -------------------------------
+
+// Ledger keys for --json, in the ledger's own order.
+const char* const kChavesEntradas[] = {"ingressos", "vendajogadores", "premios", "emprestimobanco", "patrocinio"};
+const char* const kChavesSaidas[] = {"comprajogadores", "estadio", "salarios", "juros", "multarescisao", "diversos"};
+
+void imprimefinancas() {
+    const Carreira& c = carreira();
+    std::printf("\nFinanças dos clubes:\n");
+    std::printf("  %s %15s %13s %13s %13s\n", alinha("Clube", 25).c_str(), "Caixa", "Entradas", "Saídas", "Saldo");
+    for (int i = 0; i < c.estado.nclubes; ++i) {
+        const Livro l = livrocaixa(i);
+        std::printf("  %s %15s %13s %13s %13s\n", alinha(nomeclube(i), 25).c_str(), textocifrao(l.caixa).c_str(),
+                    textocifrao(l.totalentradas).c_str(), textocifrao(l.totalsaidas).c_str(),
+                    textocifrao(l.saldo).c_str());
+        // The lines that moved, entries first.
+        std::string linhas;
+        for (const auto* lista : {&l.entradas, &l.saidas})
+            for (const LinhaLivro& x : *lista)
+                if (x.valor != 0) linhas += std::string(linhas.empty() ? "" : ", ") + x.rotulo + " " + textocifrao(x.valor);
+        if (!linhas.empty()) std::printf("      %s\n", linhas.c_str());
+    }
+}
+
+std::string jsonfinancas() {
+    const Carreira& c = carreira();
+    std::string s = "  \"financas\": [";
+    for (int i = 0; i < c.estado.nclubes; ++i) {
+        const Livro l = livrocaixa(i);
+        s += i ? ",\n    " : "\n    ";
+        s += "{\"clube\": " + json(nomeclube(i)) + ", \"caixa\": " + std::to_string(l.caixa);
+        for (size_t k = 0; k < l.entradas.size(); ++k)
+            s += std::string(", \"") + kChavesEntradas[k] + "\": " + std::to_string(l.entradas[k].valor);
+        for (size_t k = 0; k < l.saidas.size(); ++k)
+            s += std::string(", \"") + kChavesSaidas[k] + "\": " + std::to_string(l.saidas[k].valor);
+        s += ", \"salariosemanal\": " + std::to_string(l.salariosemanal) + ", \"saldo\": " + std::to_string(l.saldo) + "}";
+    }
+    return s + "\n  ],\n";
+}
+
 void imprimejson(const Resumo& r) {
     const Carreira& c = carreira();
     std::string s = "{\n";
@@ -223,6 +264,7 @@ void imprimejson(const Resumo& r) {
     s += "  \"rodadaliga\": " + std::to_string(c.estado.rodadaliga) + ",\n";
     s += "  \"turnoliga\": " + std::to_string(c.estado.turnoliga) + ",\n";
     s += jsonestaduais();
+    s += jsonfinancas();
     s += "  \"paises\": [";
     for (size_t i = 0; i < c.paises.size(); ++i) {
         const pais_& p = c.paises[i];
@@ -287,6 +329,7 @@ int jogar(const Args& a) {
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (temopcao(a, "--json")) imprimejson(r);
     else imprimetexto(r);
+    if (temopcao(a, "--financas") && !temopcao(a, "--json")) imprimefinancas();
     if (temopcao(a, "--tempo"))
         std::fprintf(stderr, "%s, %s em %.3f s (%.0f partidas/s)\n", quantidade(r.dias, "dia", "dias").c_str(),
                      quantidade(r.jogos, "partida", "partidas").c_str(), s, s > 0 ? r.jogos / s : 0.0);
@@ -296,8 +339,8 @@ int jogar(const Args& a) {
 }  // namespace
 
 REGISTRA_COMANDO("jogar",
-                 "[opções de 'novo'] [--dias N] [--json] [--tempo] joga a temporada com decisões automáticas e "
-                 "mostra as tabelas finais e os artilheiros",
-                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--tempo"}}));
+                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] joga a temporada com decisões "
+                 "automáticas e mostra as tabelas finais, os artilheiros e (--financas) as finanças dos clubes",
+                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}}));
 
 }  // namespace q12::cli

@@ -250,8 +250,8 @@ void avancacopas() {
 }
 
 void pagapremioscopa(int campeao, int vice) {
-    lancadinheiro(campeao, &financas_::premios, kPremioCampeaoCopa);
-    if (vice >= 0) lancadinheiro(vice, &financas_::premios, kPremioViceCopa);
+    premiocopa(campeao, 1);
+    if (vice >= 0) premiocopa(vice, 2);
 }
 
 std::string textoconfronto(const jogo_& j1, const jogo_& j2) {

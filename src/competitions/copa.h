@@ -14,8 +14,6 @@ namespace q12 {
 
 constexpr int kCopaGrande = 32;
 constexpr int kCopaPequena = 16;
-constexpr int kPremioCampeaoCopa = 4000000;
-constexpr int kPremioViceCopa = 2000000;
 
 // 32 when the country has a first round (two divisions of 20 or three of
 // 10), else 16.

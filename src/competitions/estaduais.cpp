@@ -151,13 +151,13 @@ void guardagolsfinal() {
 
 // Champion, runner-up and the top scorers' clubs of one state.
 void pagapremiosestado(int s, int campeao, int vice) {
-    if (clubevalido(campeao)) lancadinheiro(campeao, &financas_::premios, kPremioCampeaoEstadual);
-    if (clubevalido(vice)) lancadinheiro(vice, &financas_::premios, kPremioViceEstadual);
+    if (clubevalido(campeao)) premioestadual(campeao, 1);
+    if (clubevalido(vice)) premioestadual(vice, 2);
     for (int g = 1; g <= ngrupos(estadual(s)); ++g) {
         const ArtilheiroEstadual a = artilheiroestadual(s, g);
         if (a.jogador <= 0) continue;
         registragoleador(achacompeticao(kEstadual, kBrasil, 0, s, g), a.clube, a.jogador, a.gols);
-        if (clubevalido(a.clube)) lancadinheiro(a.clube, &financas_::premios, kPremioArtilheiroEstadual);
+        if (clubevalido(a.clube)) premioartilheiro(a.clube, kEstadual);
     }
 }
 

@@ -11,9 +11,6 @@ namespace q12 {
 inline constexpr const char* kTituloCampeoesEstaduais = "Campeões Estaduais ";
 inline constexpr const char* kPremiosEstaduais =
     "Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.";
-inline constexpr int kPremioCampeaoEstadual = 1'000'000;
-inline constexpr int kPremioViceEstadual = 500'000;
-inline constexpr int kPremioArtilheiroEstadual = 500'000;
 
 // Played groups for a state with n Brazilian clubs: none below six, then one
 // per six clubs up to four.

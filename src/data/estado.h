@@ -218,6 +218,31 @@ static_assert(sizeof(amistoso_) == 24);
 static_assert(offsetof(amistoso_, jogado) == 8);
 static_assert(offsetof(amistoso_, data) == 16);
 
+// 40 bytes, saved with the career: a stadium expansion, open while it runs.
+struct obra_ {
+    int32_t clube;        // 0
+    int32_t r4;           // 4
+    tdata fim;            // 8: end date
+    int32_t adicoes[4];   // 16: seats added, geral, arquibancada, cadeira, camarote
+    uint8_t aberta;       // 32
+    uint8_t r33[7];       // 33
+};
+static_assert(sizeof(obra_) == 40);
+static_assert(offsetof(obra_, fim) == 8);
+static_assert(offsetof(obra_, adicoes) == 16);
+static_assert(offsetof(obra_, aberta) == 32);
+
+// 24 bytes: a human club's cash as a day ended, the points of the money chart.
+struct caixadia_ {
+    int32_t clube;   // 0
+    int32_t dia;     // 4: calendar day 1..366
+    tdata data;      // 8
+    int64_t caixa;   // 16: whole units
+};
+static_assert(sizeof(caixadia_) == 24);
+static_assert(offsetof(caixadia_, data) == 8);
+static_assert(offsetof(caixadia_, caixa) == 16);
+
 struct Carreira {
     // World tables.
     std::vector<clube_> clubes;
@@ -246,6 +271,9 @@ struct Carreira {
     // State championships: fourth-division candidates, managers dismissed at their end.
     std::vector<candidatoestadual_> candidatos;
     std::vector<demitido_> demitidos;
+    // Stadium works, and the human clubs' cash day by day this season.
+    std::vector<obra_> obras;
+    std::vector<caixadia_> historicocaixa;
 
     // Player statistics and friendlies.
     std::vector<contagem_> artilharia;

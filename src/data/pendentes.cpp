@@ -10,7 +10,6 @@ void sorteiaarbitros() {}
 void mensagensboasvindas() {}
 void listaexcedentes() {}
 void zeracontadoresselecoes() {}
-void concluiobras(int) {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
 void progressointer(int) {}
@@ -23,10 +22,8 @@ void ofertasmeiotemporada() {}
 void trocatecnicos() {}
 void transferencias(int) {}
 void ajustalimites() {}
-void publicopartida(int, int32_t*) {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
-void financaspartida(int) {}
 void arquivagrupo() {}
 void desenvolvimento() {}
 void avancaetapaselecoes(int) {}

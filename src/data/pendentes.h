@@ -21,7 +21,6 @@ void listaexcedentes();           // computer clubs list their surplus players
 void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
-void concluiobras(int clube);          // stadium works
 void passosprimeirolote(int clube);    // moods, morale, call-up notice
 void passossegundolote(int clube);     // deaths, call-ups
 void progressointer(int tipo);         // continental competitions' stage (4, 6)
@@ -36,10 +35,8 @@ void transferencias(int quantas);      // computer-to-computer transfers
 
 // --- Line-ups and the match day ----------------------------------------------
 void ajustalimites();                                  // after the day's line-ups
-void publicopartida(int partida, int32_t setores[4]);  // attendance per sector
 void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
-void financaspartida(int jogo);        // gate split, wages and loan charges
 void arquivagrupo();                   // match archive, ratings, team of the week
 void desenvolvimento();                // weekly development after league and state days
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day

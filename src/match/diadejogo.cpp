@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "club/ciclovida.h"
+#include "club/financas.h"
+#include "club/publico.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/matamata.h"
@@ -55,6 +57,23 @@ void decide(int jogo, int lado) {
 
 void toca(const char* alias) {
     if (somligado()) obs().som(alias);
+}
+
+// The stage an attendance rule reads: the cup round, the continental or state
+// stage. The South American second competition keeps no counter of its own
+// and runs four dates ahead of the European one, so it takes the fixture's round.
+ContextoPublico contextopublico(const jogo_& j) {
+    const estado_& e = carreira().estado;
+    ContextoPublico x;
+    x.europeu = j.competicao == kRegiaoEuropa;
+    switch (j.tipo) {
+        case kCopa: x.etapa = e.etapacopa; break;
+        case kEstadual: x.etapa = e.etapaestadual; break;
+        case kInter1: x.etapa = e.etapainter1; break;
+        case kInter2: x.etapa = x.europeu ? e.etapainter2 : j.rodada; break;
+        default: break;
+    }
+    return x;
 }
 
 // Fixture j belongs to group g of today's day type.
@@ -511,7 +530,11 @@ void prepara_jogo(int slot, int tipo, int partida, int mandante, int visitante) 
     m.publico = m.renda = 0;
     for (auto& s : m.publicosetor) s = 0;
     if (declubes) {
-        publicopartida(partida, m.publicosetor);
+        const auto& t = carreira().tabela;
+        const ContextoPublico ctx =
+            partida >= 0 && static_cast<size_t>(partida) < t.size() ? contextopublico(t[static_cast<size_t>(partida)]) : ContextoPublico{};
+        const auto setores = publicoPartida(mandante, visitante, tipo, ctx);
+        std::copy(setores.begin(), setores.end(), m.publicosetor);
         int64_t renda = 0;
         for (int i = 0; i < 4; ++i) {
             m.publico += m.publicosetor[i];
@@ -663,7 +686,7 @@ void encerra_jogos() {
         // 4..6. Managers, history, money.
         if (tipo > 0) registrotecnico(i);
         if (tipo < kCopaMundo || tipo == kRecopa) registrahistorico(i);
-        financaspartida(i);
+        fecharFinancasPartida(m.partida);
         // 7. Shots.
         for (auto& f : m.finalizacoes)
             if (f == 0) f = 1;

@@ -19,6 +19,7 @@
 
 #include "competitions/classificacao.h"
 #include "club/contratos.h"
+#include "club/financas.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/datas.h"
@@ -32,6 +33,8 @@
 #include "ui/tela_copa.h"
 #include "ui/tela_clube.h"
 #include "ui/tela_diajogo.h"
+#include "ui/tela_estadio.h"
+#include "ui/tela_financas.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_tabelajogos.h"
@@ -116,6 +119,10 @@ int indicepaisdoclube(int c) {
     for (size_t i = 0; cl && i < ps.size(); ++i)
         if (ps[i].pais == cl->pais) return static_cast<int>(i);
     return 0;
+// The hub on screen follows its club's cash through every booking.
+QPointer<TelaHub> hubaberto;
+void caixamudou(int clube) {
+    if (hubaberto && hubaberto->turno().clube == clube) hubaberto->atualizaCaixa();
 }
 
 QDialog* abremodal(QDialog* d) {
@@ -222,7 +229,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     escalar_->setObjectName("escalar");
     escalar_->setCursor(Qt::PointingHandCursor);
     escalar_->setDefault(true);
-    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F8: todos os times    F9: amistosos    Ctrl+T: tabela de jogos",
+    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F6: estádio    F8: todos os times    "
+                              "F9: amistosos    Ctrl+F: finanças    Ctrl+T: tabela de jogos",
                               corpo);
     teclas->setObjectName("teclas");
     auto* baixo = new QHBoxLayout;
@@ -250,6 +258,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     connect(ctrlj, &QShortcut::activated, this, &TelaHub::abreJogosDoTime);
 
     atualiza();
+    hubaberto = this;
+    poeavisocaixa(&caixamudou);
     // The second batch runs for this hub's turn only: the timer dies with the
     // hub, and the core refuses a token that is no longer the open hub's.
     const uint64_t lote = turno_.lote;
@@ -287,7 +297,7 @@ void TelaHub::atualiza() {
     if (!p.isNull()) escudo_->setPixmap(p.scaled(116, 116, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
-    caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
+    atualizaCaixa();
     proximo_->setText(textoproximojogo(turno_.clube));
     const int liga = achacompeticao(kLiga, cl->pais, cl->divisao);
     const QString camp = liga > 0 ? qsutf8(nomecompeticao(liga)) : QString("Fora das divisões nacionais");
@@ -307,6 +317,10 @@ void TelaHub::atualiza() {
     elenco_->setToolTip("Renove na Escalação: botão \"Propor contrato\" com o jogador selecionado.");
     ultimos_->setText(jogosdoclube(turno_.clube, true, 4));
     proximos_->setText(jogosdoclube(turno_.clube, false, 4));
+}
+
+void TelaHub::atualizaCaixa() {
+    if (const q12::clube_* cl = clube(turno_.clube)) caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
 }
 
 QAction* TelaHub::item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla, bool ativo) {
@@ -371,8 +385,10 @@ void TelaHub::montaMenus() {
     });
 
     QMenu* financas = menu("Finanças", "Contas do clube e empréstimos");
-    item(financas, "Finanças do Time", "Receitas e despesas do clube", QKeySequence("Ctrl+F"));
-    item(financas, "Empréstimo bancário", "Pedir ou pagar um empréstimo");
+    QAction* livro = item(financas, "Finanças do Time", "Receitas e despesas do clube", QKeySequence("Ctrl+F"), true);
+    connect(livro, &QAction::triggered, this, [this] { abremodal(new TelaFinancas(turno_.clube, this)); });
+    QAction* banco = item(financas, "Empréstimo bancário", "Pedir ou pagar um empréstimo", {}, true);
+    connect(banco, &QAction::triggered, this, [this] { abremodal(new TelaEmprestimo(turno_.clube, this)); });
 
     QAction* classif = direto("Tabela de classificação - F5", "Classificação dos campeonatos", true);
     classif->setShortcut(QKeySequence(Qt::Key_F5));
@@ -382,8 +398,9 @@ void TelaHub::montaMenus() {
         t->mostra(TelaClassificacao::kVisaoNacional, indicepaisdoclube(turno_.clube), cl && cl->divisao >= 1 ? cl->divisao : 1);
         abremodal(t);
     });
-    QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", false);
+    QAction* estadio = direto("Estádio", "Capacidade, preços e obras do estádio", true);
     estadio->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(estadio, &QAction::triggered, this, [this] { abremodal(new TelaEstadio(turno_.clube, this)); });
     QAction* todos = direto("Ver todos os times", "Elencos de todos os clubes (F8)", true);
     todos->setShortcut(QKeySequence(Qt::Key_F8));
     connect(todos, &QAction::triggered, this, [this] { abreClube(turno_.clube, -1, this); });

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QFrame>
+#include <QPointer>
 #include <vector>
 
 #include "career/ciclo.h"
@@ -40,6 +41,8 @@ public:
     bool loteExecutado() const { return lote_; }
     // Refreshes the texts (after the second batch, a friendly, a new manager).
     void atualiza();
+    // The cash card alone, after any booking of the club.
+    void atualizaCaixa();
     // Lets the hub close (the controller moves on); otherwise closing is refused.
     void liberaFechamento() { podefechar_ = true; }
 

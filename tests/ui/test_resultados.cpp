@@ -5,6 +5,7 @@
 #include "career/ciclo.h"
 #include "carreira_ui.h"
 #include "competitions/registro.h"
+#include "data/ajudantes.h"
 #include "data/cores.h"
 #include "data/enums.h"
 #include "match/diadejogo.h"
@@ -80,8 +81,11 @@ private slots:
                 if (!it || r.grade()->columnSpan(i, 0) > 1) continue;
                 const jogo_& j = c.tabela[static_cast<size_t>(it->data(Qt::UserRole).toInt())];
                 achou = achou || j.mandante == k.clube || j.visitante == k.clube;
-                // No attendance yet: blank, never a 0.
-                QVERIFY(r.grade()->item(i, 3)->text().isEmpty() && r.grade()->item(i, 4)->text().isEmpty());
+                // Every club fixture drew a crowd and a gate; the screen shows both.
+                QVERIFY(j.publico > 0 && j.renda > 0);
+                QCOMPARE(r.grade()->item(i, 3)->text(), ui::qsutf8(formatonumero(j.publico)));
+                QCOMPARE(r.grade()->item(i, 4)->text(), ui::qsutf8(textodinheiro(j.renda)));
+                QVERIFY(!r.grade()->isColumnHidden(3) && !r.grade()->isColumnHidden(4));
             }
             QVERIFY(achou);
             QCOMPARE(fim.count(), 0);
@@ -100,12 +104,13 @@ private slots:
             QCOMPARE(t.local()->currentText(), ui::qsutf8(nomepais(k.pais)));
             QCOMPARE(t.cabecalho()->text(), QString("2ª rodada - 1º turno"));
             t.rodadas()->setCurrentIndex(0);
-            // Played rounds: scores, and blank attendance until it exists.
+            // Played rounds: scores with their attendance, never a 0.
             bool jogado = false;
             for (int i = 0; i < t.grade()->rowCount(); ++i)
                 if (t.grade()->columnSpan(i, 0) == 1 && t.grade()->item(i, 1)->text() != "x") {
                     jogado = true;
-                    QVERIFY(!t.grade()->item(i, 3) || t.grade()->item(i, 3)->text().isEmpty());
+                    QVERIFY(t.grade()->item(i, 3));
+                    QVERIFY(!t.grade()->item(i, 3)->text().isEmpty() && t.grade()->item(i, 3)->text() != "0");
                 }
             QVERIFY(jogado);
             // The tables open on his division with his club in its colours.
