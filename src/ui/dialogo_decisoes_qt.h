@@ -16,11 +16,6 @@ public:
     void mensagem(const std::string& texto) override;
     void batedores(DisputaPenaltis& d, int lado) override;
     void disputapenaltis(DisputaPenaltis& d) override;
-    // Transfer market.
-    bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
-    bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
-    bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
-
     // Transfer market: another club's offer or loan request to this human.
     bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
     bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
