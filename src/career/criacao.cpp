@@ -9,6 +9,7 @@
 #include "data/mundo.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
+#include "match/arbitros.h"
 
 namespace q12 {
 
@@ -137,7 +138,7 @@ ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
 
     // 12.
     if (e.eurocopa) classificaeurocopa();
-    sorteiaarbitros();
+    sorteia_arbitros();
     c.diasemsalvar = 0;
     c.primeirohub = true;
     mensagensboasvindas();

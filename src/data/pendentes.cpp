@@ -8,7 +8,6 @@ void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
 void sorteiacopas() {}
 void classificaeurocopa() {}
-void sorteiaarbitros() {}
 void mensagensboasvindas() {}
 void listaexcedentes() {}
 void montalistatransferencias() {}
@@ -34,7 +33,6 @@ void registrotecnico(int) {}
 void registrahistorico(int) {}
 void financaspartida(int) {}
 void decideconfrontos(int, int) {}
-void arquivagrupo() {}
 void avancamatamata(int) {}
 void desenvolvimento() {}
 void avancaetapaselecoes(int) {}

@@ -17,7 +17,6 @@ void leopcoesjogo();              // options from quadrela.ini into the career
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
 void sorteiacopas();              // first cup round of every country
 void classificaeurocopa();        // Eurocopa qualification
-void sorteiaarbitros();           // referee pool (also every day)
 void mensagensboasvindas();       // one welcome message per human club
 void listaexcedentes();           // computer clubs list their surplus players
 void montalistatransferencias();  // the transfer list from every listed player
@@ -47,7 +46,6 @@ void registrotecnico(int jogo);        // managers' records, heavy-defeat messag
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void financaspartida(int jogo);        // gate split, wages and loan charges
 void decideconfrontos(int tipo, int grupo);  // two-leg ties and shoot-outs
-void arquivagrupo();                   // match archive, ratings, team of the week
 void avancamatamata(int tipo);         // knock-out advance after its day
 void desenvolvimento();                // weekly development after league and state days
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
