@@ -561,7 +561,9 @@ int minimopartidas(int formato, int turno, int rodada) {
 
 std::vector<media_> melhoresjogadores(int competicao, int rodada) {
     const Carreira& c = carreira();
-    const int minimo = minimopartidas(c.estado.formato, c.estado.turnoliga, rodada);
+    // Once the league is over the season end's minimum applies.
+    const bool encerrada = c.estado.turnoliga > 2;
+    const int minimo = minimopartidas(c.estado.formato, encerrada ? 2 : c.estado.turnoliga, encerrada ? 19 : rodada);
     std::vector<media_> r;
     for (const media_& m : c.medias)
         if (m.competicao == competicao && m.partidas > 0.0f && m.partidas >= static_cast<float>(minimo)) r.push_back(m);
