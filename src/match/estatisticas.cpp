@@ -43,10 +43,13 @@ int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual) {
         ind.tamanho = lista.size();
     }
     auto it = ind.mapa.find(k);
-    if (it != ind.mapa.end() && it->second < static_cast<int32_t>(lista.size()) &&
-        igual(lista[static_cast<size_t>(it->second)]))
+    // The index holds the first entry of every key in the list, so a miss is
+    // final: scanning the whole list for each new entry made a season's
+    // appearances quadratic.
+    if (it == ind.mapa.end()) return -1;
+    if (it->second < static_cast<int32_t>(lista.size()) && igual(lista[static_cast<size_t>(it->second)]))
         return it->second;
-    // Hash collision or a stale index: the plain search decides.
+    // Two records sharing a key: the plain search decides.
     for (size_t i = 0; i < lista.size(); ++i)
         if (igual(lista[i])) return static_cast<int32_t>(i);
     return -1;

@@ -391,6 +391,24 @@ TEST_F(Sumulas, EstadualFiltraPeloEstado) {
     EXPECT_EQ(sumulasdodia(41001, kEstadual, 2, 18), std::vector<int>{});
 }
 
+// The archive writes the state beside the state group of a state-championship match.
+TEST_F(Sumulas, SumulaEstadualGuardaOEstado) {
+    criamundinho(2);
+    carreira().clubes[0].grupoestadual = 2;
+    preparajogo(0, 1);
+    diajogo().tipo = kEstadual;
+    carreira().estado.etapaestadual = 3;
+    carreira().estado.turnoestadual = 2;
+    const int s = arquiva_jogo(1, 25);
+    const sumula_& f = carreira().sumulas[static_cast<size_t>(s)];
+    EXPECT_EQ(f.tipo, kEstadual);
+    EXPECT_EQ(f.estado, 25);
+    EXPECT_EQ(f.grupo, 2);
+    EXPECT_EQ(f.rodada, 8);  // second turn: stage + 5
+    EXPECT_EQ(sumulasdodia(f.data, kEstadual, 2, 25), std::vector<int>{s});
+    EXPECT_TRUE(sumulasdodia(f.data, kEstadual, 2, 24).empty());
+}
+
 TEST(PosseDaSumula, DivisaoInteiraSemDividirPorZero) {
     struct Caso {
         int casa, fora, pct;
