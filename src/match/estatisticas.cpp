@@ -23,6 +23,7 @@ struct Indice {
     std::unordered_map<uint64_t, int32_t> mapa;
     const void* dados = nullptr;
     size_t tamanho = 0;
+    uint64_t ultima = 0;  // key of the last entry: a list replaced in the same memory shows
 };
 
 uint64_t chave(int32_t a, int32_t b, int32_t c = 0) {
@@ -32,7 +33,7 @@ uint64_t chave(int32_t a, int32_t b, int32_t c = 0) {
 
 template <class T, class K>
 int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual) {
-    if (ind.dados != lista.data() || ind.tamanho != lista.size()) {
+    if (ind.dados != lista.data() || ind.tamanho != lista.size() || (!lista.empty() && chave(lista.back()) != ind.ultima)) {
         ind.mapa.clear();
         ind.mapa.reserve(lista.size() * 2 + 1024);
         for (size_t i = lista.size(); i-- > 0;) {
@@ -41,6 +42,7 @@ int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual) {
         }
         ind.dados = lista.data();
         ind.tamanho = lista.size();
+        ind.ultima = lista.empty() ? 0 : chave(lista.back());
     }
     auto it = ind.mapa.find(k);
     // The index holds the first entry of every key in the list, so a miss is
@@ -71,8 +73,10 @@ void acrescenta(std::vector<T>& lista, Indice& ind, const T& r, uint64_t k) {
     if (antes == lista.data() && ind.dados == antes && ind.tamanho + 1 == lista.size()) {
         ind.mapa.emplace(k, static_cast<int32_t>(lista.size() - 1));
         ind.tamanho = lista.size();
+        ind.ultima = k;
+    } else {
+        ind.dados = nullptr;  // the next search rebuilds the index
     }
-    // Otherwise the next search rebuilds the index.
 }
 
 contagem_& contagem(std::vector<contagem_>& lista, Indice& ind, int jogador, int competicao, int clube) {

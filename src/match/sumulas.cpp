@@ -46,6 +46,7 @@ struct IndiceMedias {
     std::unordered_map<uint64_t, int32_t> mapa;
     const void* dados = nullptr;
     size_t tamanho = 0;
+    uint64_t ultima = 0;  // key of the last entry: a list replaced in the same memory shows
 };
 IndiceMedias indicemedias;
 
@@ -56,18 +57,26 @@ uint64_t chavemedia(int32_t jogador, int32_t competicao) {
 media_* achamedia(int jogador, int competicao) {
     auto& lista = carreira().medias;
     IndiceMedias& ind = indicemedias;
-    if (ind.dados != lista.data() || ind.tamanho != lista.size()) {
+    if (ind.dados != lista.data() || ind.tamanho != lista.size() ||
+        (!lista.empty() && chavemedia(lista.back().jogador, lista.back().competicao) != ind.ultima)) {
         ind.mapa.clear();
         ind.mapa.reserve(lista.size() * 2 + 1024);
         // Backwards, so the first entry of a key wins.
         for (size_t i = lista.size(); i-- > 0;) ind.mapa[chavemedia(lista[i].jogador, lista[i].competicao)] = static_cast<int32_t>(i);
         ind.dados = lista.data();
         ind.tamanho = lista.size();
+        ind.ultima = lista.empty() ? 0 : chavemedia(lista.back().jogador, lista.back().competicao);
     }
+    // The key is the pair itself, so a miss is final.
     auto it = ind.mapa.find(chavemedia(jogador, competicao));
-    if (it == ind.mapa.end() || it->second < 0 || static_cast<size_t>(it->second) >= lista.size()) return nullptr;
-    media_& m = lista[static_cast<size_t>(it->second)];
-    return m.jogador == jogador && m.competicao == competicao ? &m : nullptr;
+    if (it == ind.mapa.end()) return nullptr;
+    if (it->second >= 0 && static_cast<size_t>(it->second) < lista.size()) {
+        media_& m = lista[static_cast<size_t>(it->second)];
+        if (m.jogador == jogador && m.competicao == competicao) return &m;
+    }
+    for (media_& m : lista)
+        if (m.jogador == jogador && m.competicao == competicao) return &m;
+    return nullptr;
 }
 
 void acrescentamedia(const media_& m) {
@@ -78,6 +87,9 @@ void acrescentamedia(const media_& m) {
     if (emdia && ind.dados == lista.data()) {
         ind.mapa.emplace(chavemedia(m.jogador, m.competicao), static_cast<int32_t>(lista.size() - 1));
         ind.tamanho = lista.size();
+        ind.ultima = chavemedia(m.jogador, m.competicao);
+    } else {
+        ind.dados = nullptr;  // the next search rebuilds the index
     }
 }
 

@@ -14,6 +14,7 @@
 #include "match/arbitros.h"
 #include "match/dia_comum.h"
 #include "match/diadejogo.h"
+#include "match/estatisticas.h"
 #include "match/sumulas.h"
 #include "mundinho.h"
 
@@ -493,6 +494,20 @@ TEST_F(Sumulas, ArbitrosDoDia) {
     ASSERT_NE(arbitrodoclube(0), nullptr);
     EXPECT_EQ(arbitrodoclube(0)->pais, kBrasil);
     EXPECT_EQ(arbitrodoclube(1)->pais, 1);
+}
+
+// The side indexes trust a miss, so a list edited in place (a load, a test)
+// must not leave them answering for the old contents.
+TEST_F(Sumulas, IndicesSeguemListaEditadaNoLugar) {
+    criacarreira(2);
+    diajogo().tipo = kLiga;
+    auto& c = carreira();
+    registra_estatistica(3, 0, 5, "j");
+    ASSERT_EQ(c.presencas.size(), 1u);
+    c.presencas[0] = contagem_{4, 1, 5, 0};
+    registra_estatistica(4, 0, 5, "j");
+    ASSERT_EQ(c.presencas.size(), 1u);
+    EXPECT_EQ(c.presencas[0].total, 2);
 }
 
 }  // namespace
