@@ -18,6 +18,7 @@
 #include "data/estado.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
+#include "match/arbitros.h"
 #include "match/decisoes.h"
 #include "match/diadejogo.h"
 #include "match/escalacao.h"
@@ -355,7 +356,7 @@ PosDia posdia() {
     limpadiajogo();
     for (auto& cl : c.clubes) cl.escalacao = -1;
     // 10.
-    sorteiaarbitros();
+    sorteia_arbitros();
     // 11.
     if (selecoes(n) && !marcadanatemporada(kMarcaSelecoes)) {
         marcatemporada(kMarcaSelecoes);

@@ -11,6 +11,7 @@
 #include "data/mundo.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
+#include "match/arbitros.h"
 
 namespace q12 {
 
@@ -140,7 +141,7 @@ ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
 
     // 12.
     if (e.eurocopa) classificaeurocopa();
-    sorteiaarbitros();
+    sorteia_arbitros();
     c.diasemsalvar = 0;
     c.primeirohub = true;
     mensagensboasvindas();

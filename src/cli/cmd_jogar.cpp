@@ -21,6 +21,7 @@
 #include "match/decisoes.h"
 #include "match/diadejogo.h"
 #include "match/estatisticas.h"
+#include "match/sumulas.h"
 
 namespace q12::cli {
 
@@ -253,6 +254,41 @@ std::string jsonfinancas() {
     return s + "\n  ],\n";
 }
 
+// A division's team of the round of the last league day and its "Bola de
+// Ouro" top ten.
+std::string jsonpremios(int competicao) {
+    const Carreira& c = carreira();
+    std::string s = ",\n       \"timedarodada\": ";
+    const timedasemana_* t = ultimotimedasemana(competicao);
+    if (!t) {
+        s += "null";
+    } else {
+        s += "{\"rodada\": " + std::to_string(t->rodada) + ", \"jogadores\": [";
+        for (int k = 0; k < 11; ++k) {
+            s += k ? ", " : "";
+            const int p = t->escolhidos[k], cl = t->clubesescolhidos[k];
+            if (p <= 0) {
+                s += "null";
+                continue;
+            }
+            s += "{\"jogador\": " + json(nomejogador(p)) + ", \"clube\": " +
+                 (cl >= 0 && static_cast<size_t>(cl) < c.clubes.size() ? json(nomeclube(cl)) : std::string("null")) + "}";
+        }
+        s += "]}";
+    }
+    s += ",\n       \"boladeouro\": [";
+    const auto melhores = melhoresdogrupo(melhoresjogadores(competicao, c.estado.rodadaliga), -1, 10);
+    for (size_t k = 0; k < melhores.size(); ++k) {
+        const media_& m = melhores[k];
+        char media[32];
+        std::snprintf(media, sizeof media, "%.2f", static_cast<double>(m.soma / m.partidas));
+        s += k ? ",\n         " : "\n         ";
+        s += "{\"jogador\": " + json(nomejogador(m.jogador)) + ", \"clube\": " + json(nomeclube(m.clube)) +
+             ", \"media\": " + media + ", \"jogos\": " + std::to_string(static_cast<int>(m.partidas)) + "}";
+    }
+    return s + "]";
+}
+
 void imprimejson(const Resumo& r) {
     const Carreira& c = carreira();
     std::string s = "{\n";
@@ -285,7 +321,7 @@ void imprimejson(const Resumo& r) {
                      ", \"empates\": " + std::to_string(x.empates) + ", \"derrotas\": " + std::to_string(x.derrotas) +
                      ", \"golspro\": " + std::to_string(x.golspro) + ", \"golscontra\": " + std::to_string(x.golscontra) + "}";
             }
-            s += "]}";
+            s += "]" + jsonpremios(achacompeticao(kLiga, p.pais, dv + 1)) + "}";
         }
         s += "],\n     \"artilheiros\": [";
         const auto art = ranking(c.artilharia, competicaoprincipal(p), 10);

@@ -12,6 +12,8 @@
 #include "data/mundo.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
+#include "match/sumulas.h"
+#include "match/tabelas.h"
 
 namespace q12::cli {
 
@@ -104,10 +106,52 @@ std::string textolance(const lance_& l) {
     return t + " [" + clube + "]";
 }
 
+// The match report: events, statistics and both line-ups with the ratings.
+void imprimesumula(int s) {
+    const Carreira& c = carreira();
+    const sumula_& f = c.sumulas[static_cast<size_t>(s)];
+    const std::string nome[2] = {utf8(c.clubes[static_cast<size_t>(f.mandante)].nome.str()),
+                                 utf8(c.clubes[static_cast<size_t>(f.visitante)].nome.str())};
+    std::printf("\nSúmula: %s %d x %d %s\n", nome[0].c_str(), f.golsmandante, f.golsvisitante, nome[1].c_str());
+    for (const lancesumula_& l : lancesdasumula(s)) {
+        const char* marca = l.tipo == kLanceGolContra ? " (C)" : l.tipo == kLanceGolFalta ? " (F)" : l.tipo == kLanceGolPenalti ? " (P)" : "";
+        const bool gol = l.tipo == kLanceGol || l.tipo == kLanceGolContra || l.tipo == kLanceGolFalta || l.tipo == kLanceGolPenalti;
+        if (gol)
+            std::printf("  %s Gol: %s%s [%s]\n", textominutometade(l.passo).c_str(), nomejogador(l.jogador).c_str(), marca,
+                        l.clube == f.mandante ? nome[0].c_str() : nome[1].c_str());
+        else if (l.tipo == kLanceCartao)
+            std::printf("  %s %s: %s\n", textominutometade(l.passo).c_str(),
+                        l.valor == kAmarelo ? "Amarelo" : l.valor == kVermelho ? "Vermelho" : "Segundo amarelo",
+                        nomejogador(l.jogador).c_str());
+    }
+    const int posse = possemandante(f);
+    std::printf("  %s %8d%% %8d%%\n", alinha("Posse de bola", 20).c_str(), posse, 100 - posse);
+    auto linha = [&](const char* rotulo, int32_t numerossumula_::*campo) {
+        std::printf("  %s %9d %9d\n", alinha(rotulo, 20).c_str(), f.numeros[0].*campo, f.numeros[1].*campo);
+    };
+    linha("Finalizações", &numerossumula_::finalizacoes);
+    linha("Roubadas bola", &numerossumula_::roubadas);
+    linha("Passes errados", &numerossumula_::passeserrados);
+    linha("Faltas cometidas", &numerossumula_::faltas);
+    for (int lado = 0; lado < 2; ++lado) {
+        std::printf("\n%s\n", nome[lado].c_str());
+        for (const LinhaEscalacao& le : escalacaodasumula(s, lado)) {
+            const atuacao_& a = c.atuacoes[static_cast<size_t>(le.atuacao)];
+            std::printf("  %-2.2s %s %5s%s\n", std::string(letraposicao(infocodigo(a.codigo).posicao)).c_str(),
+                        alinha(nomejogador(a.jogador), 24).c_str(), textonota(a.nota).c_str(), a.contusoes > 0 ? " (contundido)" : "");
+            for (int k : le.substituidos) {
+                const substituido_& x = c.substituidos[static_cast<size_t>(k)];
+                std::printf("       sai %s%s %5s\n", textominutometade(x.passo).c_str(), alinha(nomejogador(x.jogador), 20).c_str(),
+                            textonota(x.nota).c_str());
+            }
+        }
+    }
+}
+
 int partida(const Args& a) {
     const auto pos = posicionais(a, {"--semente", "--pasta"});
     if (pos.size() != 2) {
-        std::fprintf(stderr, "Uso: quadrela-cli partida CLUBE_A CLUBE_B [--semente N] [--lances]\n");
+        std::fprintf(stderr, "Uso: quadrela-cli partida CLUBE_A CLUBE_B [--semente N] [--lances] [--sumula]\n");
         return 2;
     }
     if (!carregamundopartida()) return 1;
@@ -144,12 +188,15 @@ int partida(const Args& a) {
     linha("Expulsões", m.vermelhos);
     linha("Contusões", m.contusoes);
     std::printf("Último passo: %d\n", m.passofinal);
+    if (temopcao(a, "--sumula")) imprimesumula(arquiva_jogo(1, 0));
     return 0;
 }
 
 }  // namespace
 
-REGISTRA_COMANDO("partida", "CLUBE_A CLUBE_B [--lances] joga uma partida entre dois clubes do mundo padrão", partida,
-                 {{"--lances"}}, 2);
+REGISTRA_COMANDO("partida",
+                 "CLUBE_A CLUBE_B [--lances] [--sumula] joga uma partida entre dois clubes do mundo padrão; --sumula "
+                 "mostra a súmula com as notas",
+                 partida, {{"--lances"}, {"--sumula"}}, 2);
 
 }  // namespace q12::cli

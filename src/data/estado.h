@@ -15,6 +15,16 @@ namespace q12 {
 constexpr int kMaxHumanos = 6;
 constexpr int32_t kVersaoEstado = 12;
 
+// 16 bytes: a referee. The name is an index into the fixed referee table
+// (match/arbitros.h), so the record stays plain.
+struct arbitro_ {
+    int32_t nome;     // 0
+    int32_t tecnica;  // 4: 1..5
+    int32_t rigor;    // 8: 1..5
+    int32_t pais;     // 12: country code
+};
+static_assert(sizeof(arbitro_) == 16);
+
 // 5 352 bytes, saved byte for byte.
 struct estado_ {
     int32_t r0;                    // 0
@@ -83,7 +93,8 @@ struct estado_ {
     int32_t etapainter2;           // 372
     int32_t jogointer2;            // 376
     int32_t etapamundial;          // 380
-    uint8_t r384[3776];            // 384
+    uint8_t r384[3584];            // 384
+    arbitro_ arbitros[12];         // 3968: the day's referee slots 1..12 (sorteia_arbitros)
     uint8_t tabelasinter[532];     // 4160: continental group tables
     uint8_t tabelasselecoes[320];  // 4692: national-team tournament tables
     uint8_t convocacao[188];       // 5012: national-team selection and invitations
@@ -147,6 +158,7 @@ static_assert(offsetof(estado_, etapaestadual) == 348);
 static_assert(offsetof(estado_, turnointer1) == 356);
 static_assert(offsetof(estado_, jogointer2) == 376);
 static_assert(offsetof(estado_, etapamundial) == 380);
+static_assert(offsetof(estado_, arbitros) == 3968);
 static_assert(offsetof(estado_, tabelasinter) == 4160);
 static_assert(offsetof(estado_, tabelasselecoes) == 4692);
 static_assert(offsetof(estado_, convocacao) == 5012);
@@ -242,6 +254,144 @@ struct caixadia_ {
 static_assert(sizeof(caixadia_) == 24);
 static_assert(offsetof(caixadia_, data) == 8);
 static_assert(offsetof(caixadia_, caixa) == 16);
+// The season's match archive. Records are stored as they are.
+constexpr int kFinalizacoesSumula = 88;  // shot steps kept per side
+
+struct numerossumula_ {
+    int32_t posse;
+    int32_t roubadas;
+    int32_t finalizacoes;
+    int32_t passeserrados;
+    int32_t faltas;
+    int32_t passes;
+};
+static_assert(sizeof(numerossumula_) == 24);
+
+// 600 bytes: one match sheet per archived match.
+struct sumula_ {
+    int32_t mandante;                 // 0
+    int32_t visitante;                // 4
+    int32_t golsmandante;             // 8
+    int32_t golsvisitante;            // 12
+    int32_t renda;                    // 16
+    int32_t publico;                  // 20
+    int32_t publicosetor[4];          // 24: geral, arquibancada, cadeira, camarote
+    int32_t estado;                   // 40: state index of a state-championship match, else 0
+    int32_t r44;                      // 44
+    int32_t tipo;                     // 48
+    int32_t rodada;                   // 52
+    int32_t turno;                    // 56
+    int32_t grupo;                    // 60
+    tdata data;                       // 64
+    uint8_t disputapenaltis;          // 72
+    uint8_t r73[3];                   // 73
+    int32_t penmandante;              // 76: side 1 of the live match
+    int32_t penvisitante;             // 80
+    int32_t escalados[2][11];         // 84
+    // 172: each side's shot steps in order (0 = none), for the match chart.
+    uint8_t finalizacoespassos[2][kFinalizacoesSumula];
+    int32_t posicoesescaladas[2][11]; // 348
+    int32_t r436[2][11];              // 436
+    numerossumula_ numeros[2];        // 524: home, away
+    int32_t estilo[2];                // 572
+    int32_t foco[2];                  // 580
+    int32_t marcacao[2];              // 588
+    int32_t r596;                     // 596
+};
+static_assert(sizeof(sumula_) == 600);
+static_assert(offsetof(sumula_, publicosetor) == 24);
+static_assert(offsetof(sumula_, estado) == 40);
+static_assert(offsetof(sumula_, tipo) == 48);
+static_assert(offsetof(sumula_, grupo) == 60);
+static_assert(offsetof(sumula_, data) == 64);
+static_assert(offsetof(sumula_, disputapenaltis) == 72);
+static_assert(offsetof(sumula_, penmandante) == 76);
+static_assert(offsetof(sumula_, escalados) == 84);
+static_assert(offsetof(sumula_, finalizacoespassos) == 172);
+static_assert(offsetof(sumula_, posicoesescaladas) == 348);
+static_assert(offsetof(sumula_, numeros) == 524);
+static_assert(offsetof(sumula_, estilo) == 572);
+static_assert(offsetof(sumula_, foco) == 580);
+static_assert(offsetof(sumula_, marcacao) == 588);
+
+// 24 bytes: an event of an archived match (the day's lance_ with the sheet's index).
+struct lancesumula_ {
+    int32_t tipo;
+    int32_t clube;
+    int32_t jogador;
+    int32_t valor;
+    int32_t passo;
+    int32_t sumula;
+};
+static_assert(sizeof(lancesumula_) == 24);
+
+// 32 bytes: a player at a place at the final whistle.
+struct atuacao_ {
+    int32_t sumula;      // 0
+    int32_t jogador;     // 4
+    int32_t codigo;      // 8: the place's code, 10 stored as 14
+    float nota;          // 12: 0 = not rated ("s/n")
+    uint8_t emcampo;     // 16
+    uint8_t r17[3];      // 17
+    int32_t clube;       // 20
+    int32_t cartao;      // 24: 3 second yellow, 2 red, 1 yellow, 0 none
+    int32_t contusoes;   // 28
+};
+static_assert(sizeof(atuacao_) == 32);
+static_assert(offsetof(atuacao_, nota) == 12);
+static_assert(offsetof(atuacao_, emcampo) == 16);
+static_assert(offsetof(atuacao_, clube) == 20);
+
+// 32 bytes: a player replaced during a match.
+struct substituido_ {
+    int32_t jogador;     // 0
+    int32_t substituto;  // 4
+    int32_t passo;       // 8
+    float nota;          // 12
+    int32_t sumula;      // 16
+    int32_t clube;       // 20
+    int32_t cartao;      // 24
+    int32_t contusoes;   // 28
+};
+static_assert(sizeof(substituido_) == 32);
+static_assert(offsetof(substituido_, nota) == 12);
+static_assert(offsetof(substituido_, sumula) == 16);
+
+// 24 bytes: a player's season ratings in one competition.
+struct media_ {
+    int32_t jogador;     // 0
+    int32_t clube;       // 4: his club when created
+    int32_t competicao;  // 8
+    float soma;          // 12
+    float partidas;      // 16
+    int32_t grupo;       // 20: award group 0..7
+};
+static_assert(sizeof(media_) == 24);
+static_assert(offsetof(media_, soma) == 12);
+static_assert(offsetof(media_, grupo) == 20);
+
+// 100 bytes: a division's team of the round.
+struct timedasemana_ {
+    int32_t temporada;             // 0
+    int32_t rodada;                // 4
+    int32_t competicao;            // 8
+    int32_t escolhidos[11];        // 12: 0 = slot empty
+    int32_t clubesescolhidos[11];  // 56
+};
+static_assert(sizeof(timedasemana_) == 100);
+static_assert(offsetof(timedasemana_, escolhidos) == 12);
+static_assert(offsetof(timedasemana_, clubesescolhidos) == 56);
+
+// A rated finisher of the group being archived (not saved).
+struct semana_ {
+    int32_t jogador;
+    float nota;
+    int32_t divisao;
+    int32_t competicao;
+    int32_t codigo;
+    int32_t chave;  // random(100) tie-break
+    bool usado;
+};
 
 struct Carreira {
     // World tables.
@@ -287,6 +437,14 @@ struct Carreira {
     std::vector<emprestimo_> emprestimos;
     std::vector<int32_t> listatransferencias;  // listed players in index order
     bool semmulta = false;                     // one-shot: the next transfer charges no fine
+    // Match archive, ratings and teams of the round (the week list is not saved).
+    std::vector<sumula_> sumulas;
+    std::vector<lancesumula_> lancessumulas;
+    std::vector<atuacao_> atuacoes;
+    std::vector<substituido_> substituidos;
+    std::vector<timedasemana_> timesdasemana;
+    std::vector<media_> medias;
+    std::vector<semana_> semana;
 
     // Per club, its players in index order (data/elencos.h keeps them).
     std::vector<std::vector<int32_t>> elencos;

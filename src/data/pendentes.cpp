@@ -6,7 +6,6 @@ namespace q12 {
 void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
 void classificaeurocopa() {}
-void sorteiaarbitros() {}
 void mensagensboasvindas() {}
 void listaexcedentes() {}
 void zeracontadoresselecoes() {}

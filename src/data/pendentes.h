@@ -15,7 +15,6 @@ namespace q12 {
 void leopcoesjogo();              // options from quadrela.ini into the career
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
 void classificaeurocopa();        // Eurocopa qualification
-void sorteiaarbitros();           // referee pool (also every day)
 void mensagensboasvindas();       // one welcome message per human club
 void listaexcedentes();           // computer clubs list their surplus players
 void zeracontadoresselecoes();    // national-team tournament counters

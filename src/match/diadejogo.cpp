@@ -23,6 +23,7 @@
 #include "match/estatisticas.h"
 #include "match/motor.h"
 #include "match/penaltis.h"
+#include "match/sumulas.h"
 
 namespace q12 {
 
@@ -186,23 +187,6 @@ bool irregular(const jogodia_& m) {
     const auto& escs = diajogo().escalacoes;
     auto irr = [&](int esc) { return esc >= 0 && static_cast<size_t>(esc) < escs.size() && escs[static_cast<size_t>(esc)].irregular; };
     return irr(m.escmandante) || irr(m.escvisitante);
-}
-
-// The game's appearances: the starters copied at kick-off and every man who
-// came on.
-void registrapresencas() {
-    const auto& d = diajogo();
-    for (int i = 1; i <= estado.njogos; ++i) {
-        const jogodia_& m = M(i);
-        for (int lado = 0; lado < 2; ++lado)
-            for (int k = 0; k < kLugares; ++k)
-                if (m.escalados[lado][k] > 0)
-                    registra_estatistica(m.escalados[lado][k], lado == 0 ? m.mandante : m.visitante, m.competicao, "j");
-    }
-    for (const lance_& l : d.lances)
-        if ((l.tipo == kLanceSubstituicao || l.tipo == kLanceSubstituicaoContusao) && l.valor > 0 && l.jogo >= 1 &&
-            l.jogo <= estado.njogos)
-            registra_estatistica(l.valor, l.clube, M(l.jogo).competicao, "j");
 }
 
 void marcaamistosojogado(const jogo_& j) {
@@ -710,8 +694,8 @@ void encerra_jogos() {
     }
     toca("fimjogo");
     decideconfrontos(tipo, estado.grupo);
-    registrapresencas();
-    arquivagrupo();
+    // Appearances are recorded here too, once per player.
+    arquiva_grupo();
     obs().fimgrupo(estado.grupo);
 }
 

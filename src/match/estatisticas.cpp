@@ -23,6 +23,7 @@ struct Indice {
     std::unordered_map<uint64_t, int32_t> mapa;
     const void* dados = nullptr;
     size_t tamanho = 0;
+    uint64_t ultima = 0;  // key of the last entry: a list replaced in the same memory shows
 };
 
 uint64_t chave(int32_t a, int32_t b, int32_t c = 0) {
@@ -32,7 +33,7 @@ uint64_t chave(int32_t a, int32_t b, int32_t c = 0) {
 
 template <class T, class K>
 int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual) {
-    if (ind.dados != lista.data() || ind.tamanho != lista.size()) {
+    if (ind.dados != lista.data() || ind.tamanho != lista.size() || (!lista.empty() && chave(lista.back()) != ind.ultima)) {
         ind.mapa.clear();
         ind.mapa.reserve(lista.size() * 2 + 1024);
         for (size_t i = lista.size(); i-- > 0;) {
@@ -41,12 +42,16 @@ int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual) {
         }
         ind.dados = lista.data();
         ind.tamanho = lista.size();
+        ind.ultima = lista.empty() ? 0 : chave(lista.back());
     }
     auto it = ind.mapa.find(k);
-    if (it != ind.mapa.end() && it->second < static_cast<int32_t>(lista.size()) &&
-        igual(lista[static_cast<size_t>(it->second)]))
+    // The index holds the first entry of every key in the list, so a miss is
+    // final: scanning the whole list for each new entry made a season's
+    // appearances quadratic.
+    if (it == ind.mapa.end()) return -1;
+    if (it->second < static_cast<int32_t>(lista.size()) && igual(lista[static_cast<size_t>(it->second)]))
         return it->second;
-    // Hash collision or a stale index: the plain search decides.
+    // Two records sharing a key: the plain search decides.
     for (size_t i = 0; i < lista.size(); ++i)
         if (igual(lista[i])) return static_cast<int32_t>(i);
     return -1;
@@ -68,8 +73,10 @@ void acrescenta(std::vector<T>& lista, Indice& ind, const T& r, uint64_t k) {
     if (antes == lista.data() && ind.dados == antes && ind.tamanho + 1 == lista.size()) {
         ind.mapa.emplace(k, static_cast<int32_t>(lista.size() - 1));
         ind.tamanho = lista.size();
+        ind.ultima = k;
+    } else {
+        ind.dados = nullptr;  // the next search rebuilds the index
     }
-    // Otherwise the next search rebuilds the index.
 }
 
 contagem_& contagem(std::vector<contagem_>& lista, Indice& ind, int jogador, int competicao, int clube) {

@@ -706,6 +706,7 @@ int simula_passo(int jogo) {
     }
     const int s = m.ladobola;
     m.posse[s - 1] += 1;
+    const int32_t chutes0 = m.finalizacoes[0], chutes1 = m.finalizacoes[1];
 
     int indice = -1;
     try {
@@ -775,6 +776,8 @@ int simula_passo(int jogo) {
         calcula_forca(m.escmandante);
         calcula_forca(m.escvisitante);
     }
+    anotafinalizacoes(diajogo(), jogo, 0, m.passo, m.finalizacoes[0] - chutes0);
+    anotafinalizacoes(diajogo(), jogo, 1, m.passo, m.finalizacoes[1] - chutes1);
     return indice;
 }
 
@@ -897,6 +900,7 @@ int marca_gols_previstos(int passo, int jogo) {
         ultimo = registra_lance(g.lado, autor, jogo, -1, kLanceGol);
         m.gols[g.lado - 1] += 1;
         m.finalizacoes[g.lado - 1] += 1;
+        anotafinalizacoes(d, jogo, g.lado - 1, passo, 1);
     }
     return ultimo;
 }

@@ -11,6 +11,7 @@ void limpajogos() {
     d.passosprevistos = {};
     d.previstosindexados = 0;
     d.advertidos.clear();
+    d.finalizacoes = {};
 }
 
 void limpadiajogo() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/estado.h"
 #include "data/texto.h"
 
 namespace q12 {
@@ -115,6 +116,13 @@ struct golprevisto_ {
 };
 static_assert(sizeof(golprevisto_) == 12);
 
+// When each side shot, for the match chart: steps in order, the first
+// kFinalizacoesSumula of each side.
+struct FinalizacoesJogo {
+    uint8_t n[2];
+    uint8_t passos[2][kFinalizacoesSumula];
+};
+
 // The match day's lists. Reserved generously at the start of a day so the
 // step loop never allocates.
 struct DiaJogo {
@@ -130,12 +138,21 @@ struct DiaJogo {
     std::array<std::array<uint64_t, 3>, kMaxJogosDia> passosprevistos{};
     size_t previstosindexados = 0;
     std::vector<int32_t> advertidos;
+    std::array<FinalizacoesJogo, kMaxJogosDia> finalizacoes{};
     bool assistido = false;      // watched: human decisions go to the screens
     // A career day records the players' statistics; an isolated match (the
     // command line's engine runs, benchmarks) leaves the career untouched.
     bool estatisticas = false;
     int32_t tipo = 1;            // the day's competition type
 };
+
+// Notes `quantas` shots of side `lado` (0 home, 1 away) of match `jogo` at `passo`.
+inline void anotafinalizacoes(DiaJogo& d, int jogo, int lado, int passo, int quantas) {
+    if (jogo < 0 || jogo >= kMaxJogosDia || lado < 0 || lado > 1) return;
+    FinalizacoesJogo& f = d.finalizacoes[static_cast<size_t>(jogo)];
+    for (; quantas > 0 && f.n[lado] < kFinalizacoesSumula; --quantas)
+        f.passos[lado][f.n[lado]++] = static_cast<uint8_t>(passo < 1 ? 1 : passo > 255 ? 255 : passo);
+}
 
 // Constant-initialised, so it is ready before any other static needs it.
 inline DiaJogo diajogo_;

@@ -26,6 +26,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/escalacao.h"
+#include "match/arbitros.h"
 #include "match/estatisticas.h"
 #include "ui/tela_amistoso.h"
 #include "ui/tela_busca.h"
@@ -37,6 +38,7 @@
 #include "ui/tela_financas.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
+#include "ui/tela_sumula.h"
 #include "ui/tela_tabelajogos.h"
 #include "ui/tela_tecnicos.h"
 #include "ui/tela_transferencias.h"
@@ -213,7 +215,17 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     grade->setVerticalSpacing(16);
     grade->addWidget(cartao("Data", data_), 0, 0);
     grade->addWidget(cartao("Caixa", caixa_), 0, 1);
-    grade->addWidget(cartao("Próximo jogo", proximo_), 1, 0, 1, 2);
+    QFrame* cartaoproximo = cartao("Próximo jogo", proximo_);
+    // The referee of the next match; a click shows his card.
+    rotuloarbitro_ = new QLabel(cartaoproximo);
+    rotuloarbitro_->setTextFormat(Qt::RichText);
+    rotuloarbitro_->setStyleSheet("font-size: 14px;");
+    rotuloarbitro_->setCursor(Qt::PointingHandCursor);
+    static_cast<QVBoxLayout*>(cartaoproximo->layout())->insertWidget(2, rotuloarbitro_);
+    connect(rotuloarbitro_, &QLabel::linkActivated, this, [this] {
+        if (const arbitro_* a = arbitrodoclube(turno_.clube)) abremodal(new DialogoArbitro(*a, this));
+    });
+    grade->addWidget(cartaoproximo, 1, 0, 1, 2);
     grade->addWidget(cartao("Campeonato", divisao_), 2, 0);
     grade->addWidget(cartao("Elenco", elenco_), 2, 1);
     grade->addWidget(cartao("Últimos resultados", ultimos_), 3, 0);
@@ -299,6 +311,11 @@ void TelaHub::atualiza() {
     data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
     atualizaCaixa();
     proximo_->setText(textoproximojogo(turno_.clube));
+    const arbitro_* arb = arbitrodoclube(turno_.clube);
+    rotuloarbitro_->setVisible(arb != nullptr);
+    if (arb)
+        rotuloarbitro_->setText("<a href='arbitro' style='color:#ffd75a; text-decoration:none;'>Árbitro: " +
+                          qsutf8(nomearbitro(*arb)).toHtmlEscaped() + "</a>");
     const int liga = achacompeticao(kLiga, cl->pais, cl->divisao);
     const QString camp = liga > 0 ? qsutf8(nomecompeticao(liga)) : QString("Fora das divisões nacionais");
     const QString pos = colocacao(turno_.clube);
@@ -432,8 +449,12 @@ void TelaHub::montaMenus() {
     QAction* transferencias = item(rankings, "Transferências de Jogadores", "As últimas transferências", {}, true);
     connect(transferencias, &QAction::triggered, this, [this] { abremodal(new TelaTransferencias(this)); });
     item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes");
-    item(rankings, "Time da Rodada", "Os melhores da última rodada");
-    item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada");
+    // Both wait for the first league round.
+    const bool primeirarodada = e.rodadaliga == 1 && e.turnoliga == 1;
+    QAction* rodada = item(rankings, "Time da Rodada", "Os melhores da última rodada", {}, !primeirarodada);
+    connect(rodada, &QAction::triggered, this, [this] { abremodal(new TelaTimeDaRodada(-1, -1, this)); });
+    QAction* bola = item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada", {}, !primeirarodada);
+    connect(bola, &QAction::triggered, this, [this] { abremodal(new TelaBolaDeOuro(this)); });
     item(rankings, "Time do Ano", "A seleção da temporada passada");
 }
 

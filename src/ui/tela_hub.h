@@ -37,6 +37,7 @@ public:
     QLabel* rotuloElenco() const { return elenco_; }
     QLabel* rotuloVez() const { return vez_; }
     QLabel* rotuloTecnico() const { return tecnico_; }
+    QLabel* rotuloArbitro() const { return rotuloarbitro_; }
     const Turno& turno() const { return turno_; }
     bool loteExecutado() const { return lote_; }
     // Refreshes the texts (after the second batch, a friendly, a new manager).
@@ -78,6 +79,7 @@ private:
     QLabel* elenco_;
     QLabel* ultimos_;
     QLabel* proximos_;
+    QLabel* rotuloarbitro_;  // "Árbitro: " and the referee of the next match
     QPushButton* escalar_;
     QList<QAction*> entradas_;
 };

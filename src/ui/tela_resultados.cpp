@@ -17,6 +17,7 @@
 #include "match/penaltis.h"
 #include "ui/saida.h"
 #include "ui/tela_novojogo.h"
+#include "ui/tela_sumula.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -75,8 +76,10 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     grade_->setHorizontalHeaderLabels({"Mandante", "Placar", "Visitante", "Público", "Renda"});
     grade_->verticalHeader()->hide();
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionMode(QAbstractItemView::NoSelection);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setFocusPolicy(Qt::NoFocus);
+    grade_->setToolTip("Clique duas vezes num jogo para ver a súmula");
     grade_->setIconSize(QSize(22, 22));
     grade_->setStyleSheet("QTableWidget { font-size: 14px; }");
     auto* h = grade_->horizontalHeader();
@@ -93,6 +96,8 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     continuar_ = new QPushButton("Continuar >>", this);
     continuar_->setDefault(true);
     continuar_->setStyleSheet("font-size: 18px; padding: 10px 30px;");
+    sumula_ = new QPushButton("Ver súmula", this);
+    sumula_->setEnabled(false);
 
     // Today's results, in fixture order. The screen opens on the competition
     // of the human whose turn it is, else on the first one a human played.
@@ -171,6 +176,8 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     auto* dica = new QLabel("Enter: continuar", this);
     dica->setStyleSheet("color: #a9c9ae; font-size: 12px;");
     baixo->addWidget(dica);
+    baixo->addSpacing(12);
+    baixo->addWidget(sumula_);
     baixo->addStretch();
     baixo->addWidget(vezrotulo_);
     baixo->addSpacing(12);
@@ -183,6 +190,14 @@ TelaResultados::TelaResultados(QWidget* pai) : QWidget(pai) {
     col->addLayout(baixo);
 
     connect(competicoes_, &QComboBox::currentIndexChanged, this, &TelaResultados::enchegrade);
+    // The report of a match: from the archive the day's groups wrote.
+    auto selecionada = [this] {
+        const auto linhas = grade_->selectionModel()->selectedRows();
+        return linhas.isEmpty() ? -1 : partidadalinha(linhas.first().row());
+    };
+    connect(grade_, &QTableWidget::itemSelectionChanged, this, [this, selecionada] { sumula_->setEnabled(selecionada() >= 0); });
+    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { abresumuladapartida(partidadalinha(linha), this); });
+    connect(sumula_, &QPushButton::clicked, this, [this, selecionada] { abresumuladapartida(selecionada(), this); });
     connect(continuar_, &QPushButton::clicked, this, [this] {
         // The next human's page first; the last one ends the day.
         if (vez_ + 1 < vezes_.size()) {
@@ -283,6 +298,11 @@ void TelaResultados::enchegrade() {
         grade_->setItem(linha, 3, pub);
         grade_->setItem(linha, 4, ren);
     }
+}
+
+int TelaResultados::partidadalinha(int linha) const {
+    const QTableWidgetItem* it = linha >= 0 ? grade_->item(linha, 0) : nullptr;
+    return it && it->data(Qt::UserRole).isValid() ? it->data(Qt::UserRole).toInt() : -1;
 }
 
 void TelaResultados::keyPressEvent(QKeyEvent* e) {

@@ -17,6 +17,10 @@ public:
     QComboBox* competicoes() const { return competicoes_; }
     QTableWidget* grade() const { return grade_; }
     QPushButton* botaoContinuar() const { return continuar_; }
+    // "Ver súmula": the report of the selected match (double click does the same).
+    QPushButton* botaoSumula() const { return sumula_; }
+    // Fixture index of a grid row, -1 for a section line.
+    int partidadalinha(int linha) const;
     QLabel* cabecalho() const { return cab_; }
     // "Vez de …" while several humans in different competitions each get a page.
     QLabel* vez() const { return vezrotulo_; }
@@ -49,6 +53,7 @@ private:
     QComboBox* competicoes_;
     QTableWidget* grade_;
     QPushButton* continuar_;
+    QPushButton* sumula_;
     bool podefechar_ = false;
     bool disparado_ = false;
 };

@@ -12,6 +12,7 @@
 #include "data/estado.h"
 #include "ui/estilo.h"
 #include "ui/tela_novojogo.h"
+#include "ui/tela_sumula.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -112,6 +113,11 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
         if (rodadas_->currentIndex() + 1 < rodadas_->count()) rodadas_->setCurrentIndex(rodadas_->currentIndex() + 1);
     });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    // Any played match of the season opens its report.
+    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        const QTableWidgetItem* it = grade_->item(linha, kColMandante);
+        if (it && it->data(Qt::UserRole).isValid()) abresumuladapartida(it->data(Qt::UserRole).toInt(), this);
+    });
 
     const estado_& e = carreira().estado;
     botaoVisao(kEstadual)->setEnabled(e.estadual);
@@ -215,7 +221,12 @@ void TelaTabelaJogos::enchegrade() {
         }
         const int r = grade_->rowCount();
         grade_->insertRow(r);
-        grade_->setItem(r, kColMandante, new QTableWidgetItem(escudo(j.mandante), nomeclube(j.mandante)));
+        auto* mandante = new QTableWidgetItem(escudo(j.mandante), nomeclube(j.mandante));
+        if (j.jogado) {
+            mandante->setData(Qt::UserRole, static_cast<int>(&j - c.tabela.data()));
+            mandante->setToolTip("Clique duas vezes para ver a súmula");
+        }
+        grade_->setItem(r, kColMandante, mandante);
         auto* placar = new QTableWidgetItem(j.jogado ? QString("%1 x %2").arg(j.golsmandante).arg(j.golsvisitante) : "x");
         placar->setTextAlignment(Qt::AlignCenter);
         grade_->setItem(r, kColPlacar, placar);

@@ -50,5 +50,43 @@ TEST(CliPartida, MotorMostraMedias) {
         EXPECT_NE(s.find(t), std::string::npos) << t;
 }
 
+TEST(CliPartida, SumulaComNotasDosDoisLados) {
+    const std::string clubes = doisclubes();
+    ASSERT_FALSE(clubes.empty());
+    std::string s;
+    ASSERT_EQ(executa(std::string(QUADRELA_CLI) + " partida " + clubes + " --sumula --semente 3 --pasta " + mundopadrao(), &s),
+              0)
+        << s;
+    const size_t ini = s.find("Súmula: ");
+    ASSERT_NE(ini, std::string::npos) << s;
+    // Each line-up line ends in a rating (0..10) or "s/n"; 22 finishers, one per place.
+    std::regex linha(R"(\n  [GLZMA] +.+ +(s/n|\d+\.\d)(?: \(contundido\))?(?=\n|$))");
+    int finalistas = 0;
+    for (auto it = std::sregex_iterator(s.begin() + static_cast<long>(ini), s.end(), linha); it != std::sregex_iterator(); ++it) {
+        ++finalistas;
+        if ((*it)[1] != "s/n") {
+            const double n = std::stod((*it)[1]);
+            EXPECT_GE(n, 0.0);
+            EXPECT_LE(n, 10.0);
+        }
+    }
+    EXPECT_EQ(finalistas, 22) << s;
+    EXPECT_NE(s.find("Roubadas bola", ini), std::string::npos);
+}
+
+TEST(CliJogar, JsonTrazTimeDaRodadaEBolaDeOuro) {
+    std::string s;
+    ASSERT_EQ(executa(std::string(QUADRELA_CLI) + " jogar --dias 6 --json --semente 5 --pasta " + mundopadrao(), &s), 0) << s;
+    const size_t t = s.find("\"timedarodada\": {\"rodada\": ");
+    ASSERT_NE(t, std::string::npos) << s.substr(0, 2000);
+    const size_t b = s.find("\"boladeouro\": [", t);
+    ASSERT_NE(b, std::string::npos);
+    const size_t fim = s.find(']', b);
+    int jogadores = 0;
+    for (size_t p = s.find("\"media\": ", b); p != std::string::npos && p < fim; p = s.find("\"media\": ", p + 1)) ++jogadores;
+    EXPECT_GT(jogadores, 0);
+    EXPECT_LE(jogadores, 10);
+}
+
 }  // namespace
 }  // namespace q12::teste
