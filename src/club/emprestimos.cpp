@@ -134,6 +134,7 @@ std::string cancelarEmprestimo(int jogador) {
     if (r < 0) return kMsgNaoDisponivelEmprestimo;
     const int dono = C().emprestimos[static_cast<size_t>(r)].dono;
     if (!clubevalido(dono)) return kMsgNaoDisponivelEmprestimo;
+    if (CL(dono).njogadores > kMaxElenco - 1) return kMsgDonoCompleto;
     devolve(jogador, dono, kDiasEmprestimo);
     return "";
 }

@@ -16,6 +16,8 @@ inline constexpr const char* kMsgModestoEmprestimo =
 inline constexpr const char* kMsgNaoDisponivelEmprestimo = "Este jogador não está disponível para empréstimo.";
 inline constexpr const char* kMsgLimiteCedidos = "Você já tem 2 jogadores emprestados ou para empréstimo.";
 inline constexpr const char* kMsgEmprestado = "Jogador emprestado ao seu time.";
+// Cancelling cannot send a player back to a club that already has 28.
+inline constexpr const char* kMsgDonoCompleto = "O clube dono do jogador está com o elenco completo (28 jogadores).";
 
 // The open loan record of j (index into emprestimos), or -1.
 int registroemprestimo(int jogador);

@@ -121,6 +121,8 @@ int indicepaisdoclube(int c) {
     for (size_t i = 0; cl && i < ps.size(); ++i)
         if (ps[i].pais == cl->pais) return static_cast<int>(i);
     return 0;
+}
+
 // The hub on screen follows its club's cash through every booking.
 QPointer<TelaHub> hubaberto;
 void caixamudou(int clube) {

@@ -116,13 +116,13 @@ TEST_F(CampeonatoEstadual, DosGruposAosCampeoes) {
         EXPECT_EQ(c.clubes[static_cast<size_t>(x.campeao)].titulosestaduais, 1);
         EXPECT_EQ(c.clubes[static_cast<size_t>(x.campeao)].pontosranking[kEstadual - 1], 5);
         EXPECT_EQ(c.clubes[static_cast<size_t>(x.vice)].pontosranking[kEstadual - 1], 3);
-        premios[x.campeao] += kPremioCampeaoEstadual;
-        premios[x.vice] += kPremioViceEstadual;
+        premios[x.campeao] += 1'000'000;  // the state prizes: 1 million, 500 thousand, 500 thousand
+        premios[x.vice] += 500'000;
         for (int g = 1; g <= e.ngrupos; ++g) {
             const ArtilheiroEstadual a = artilheiroestadual(x.estado, g);
             ASSERT_GT(a.jogador, 0) << "ten group days and no goal in group " << g;
             EXPECT_EQ(c.jogadores[static_cast<size_t>(a.jogador)].clube, a.clube);
-            premios[a.clube] += kPremioArtilheiroEstadual;
+            premios[a.clube] += 500'000;
         }
     }
     auto confere = [&] {

@@ -554,6 +554,26 @@ TEST_F(Mercado, CancelarEComprarEmprestado) {
     EXPECT_TRUE(teste::elencosconferem());
 }
 
+// A cancelled loan never sends the player back to an owner that has since
+// filled his squad: the cancel is refused and nothing moves.
+TEST_F(Mercado, CancelarParaDonoCompletoRecusado) {
+    enche(0, 14);
+    enche(4, 14);
+    const int a = jogador(4, kLateral, 40, 300'000);
+    recontar();
+    ASSERT_EQ(porParaEmprestimo(a), "");
+    ASSERT_EQ(pegarPorEmprestimo(a, 0), kMsgEmprestado);
+    enche(4, 14);
+    recontar();
+    ASSERT_EQ(CL(4).njogadores, kMaxElenco);
+    EXPECT_EQ(cancelarEmprestimo(a), kMsgDonoCompleto);
+    EXPECT_EQ(J(a).clube, 0);
+    EXPECT_EQ(J(a).emprestimo, 2);
+    EXPECT_GE(registroemprestimo(a), 0);
+    EXPECT_EQ(CL(4).njogadores, kMaxElenco);
+    EXPECT_TRUE(teste::elencosconferem());
+}
+
 TEST_F(Mercado, LimitesDeEmprestimo) {
     enche(0, 14);
     enche(4, 20);

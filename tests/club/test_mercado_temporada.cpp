@@ -10,6 +10,7 @@
 #include "career/ciclo.h"
 #include "career/criacao.h"
 #include "career/novojogo.h"
+#include "club/busca.h"
 #include "club/emprestimos.h"
 #include "club/mercado.h"
 #include "comum/elencos.h"
@@ -99,8 +100,8 @@ protected:
             case 1: porParaEmprestimo(meu); break;
             case 2: {
                 FiltroBusca f;
-                f.paraemprestimo = true;
-                const auto v = procurarjogadores(f);
+                f.emprestimo = true;  // offered for loan
+                const auto v = buscajogadores(f);
                 if (!v.empty()) pegarPorEmprestimo(v[g() % v.size()], clube);
                 break;
             }

@@ -174,7 +174,7 @@ TEST_F(Copa, PoucosClubesTerminamComUmCampeao) {
         EXPECT_TRUE(campeao < 0 || campeao == depois);
         EXPECT_NE(std::find(e.begin(), e.end(), depois), e.end());
         for (int32_t c : e) EXPECT_EQ(CL(c).participa[kPartCopa], 0) << c;
-        EXPECT_EQ(unidades(CL(depois).caixa), kPremioCampeaoCopa);
+        EXPECT_EQ(unidades(CL(depois).caixa), 4'000'000);
     }
 }
 
@@ -327,10 +327,10 @@ TEST_F(Copa, FinalPremiaUmaVez) {
         s.append(reinterpret_cast<const char*>(t.data()), t.size() * sizeof(jogo_));
         return s;
     };
-    EXPECT_EQ(unidades(CL(campeao).caixa), kPremioCampeaoCopa);
-    EXPECT_EQ(unidades(CL(vice).caixa), kPremioViceCopa);
-    EXPECT_EQ(carreira().financas[static_cast<size_t>(campeao)].premios, kPremioCampeaoCopa);
-    EXPECT_EQ(carreira().financas[static_cast<size_t>(vice)].premios, kPremioViceCopa);
+    EXPECT_EQ(unidades(CL(campeao).caixa), 4'000'000);
+    EXPECT_EQ(unidades(CL(vice).caixa), 2'000'000);
+    EXPECT_EQ(carreira().financas[static_cast<size_t>(campeao)].premios, 4'000'000);
+    EXPECT_EQ(carreira().financas[static_cast<size_t>(vice)].premios, 2'000'000);
     EXPECT_EQ(CL(campeao).pontosranking[kCopa - 1], 10);
     EXPECT_EQ(CL(vice).pontosranking[kCopa - 1], 7);
     EXPECT_EQ(carreira().tecnicos[static_cast<size_t>(CL(campeao).tecnico)].copa, 1);

@@ -38,8 +38,9 @@ private slots:
     void initTestCase() {
         Q12_EXIGE_MUNDO();
         QVERIFY(teste::criacarreira(1).ok);
-        // A few league days: gates and wages on the books.
-        QVERIFY(teste::jogaate([] { return carreira().estado.rodadaliga >= 4; }));
+        // A few league days: gates and wages on the books. Stop on a league
+        // day, where every human has a turn (a cup day may give him none).
+        QVERIFY(teste::jogaate([] { return carreira().estado.rodadaliga >= 4 && carreira().estado.tipodia == kLiga; }));
     }
 
     void livroEGrafico() {
