@@ -243,7 +243,8 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     escalar_->setObjectName("escalar");
     escalar_->setCursor(Qt::PointingHandCursor);
     escalar_->setDefault(true);
-    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F6: estádio    F8: todos os times    "
+    // Two lines, so the keys never run under the "Escalar Time" button.
+    auto* teclas = new QLabel("F4: jogos do seu time    F5: classificação    F6: estádio    F8: todos os times\n"
                               "F9: amistosos    Ctrl+F: finanças    Ctrl+T: tabela de jogos",
                               corpo);
     teclas->setObjectName("teclas");

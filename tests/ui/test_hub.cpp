@@ -128,6 +128,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&h));
         h.activateWindow();
         foto(&h, "hub");
+        // The keys line stays clear of the big button, however many keys it lists.
+        auto* teclas = h.findChild<QLabel*>("teclas");
+        auto* escalar = h.findChild<QPushButton*>("escalar");
+        QVERIFY(teclas && escalar);
+        const QRect areateclas(teclas->mapTo(&h, QPoint(0, 0)), teclas->sizeHint());
+        const QRect areabotao(escalar->mapTo(&h, QPoint(0, 0)), escalar->size());
+        QVERIFY2(!areateclas.intersects(areabotao), "keys line under the button");
         tecla(h, Qt::Key_F5);
         QTRY_VERIFY(aberta<ui::TelaClassificacao>());
         fechatudo();
