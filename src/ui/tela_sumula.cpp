@@ -407,6 +407,17 @@ int competicaoescolhida(QComboBox* paises, QComboBox* divisoes) {
 
 const char* const kRotulosVagas[11] = {"GOL", "LE", "ZAG", "ZAG", "LD", "VOL", "VOL", "MEI", "MEI", "ATA", "ATA"};
 
+// The title on the left and the selectors on the right, as both ranking screens show them.
+QHBoxLayout* barratitulo(QWidget* dono, const char* texto, std::initializer_list<QWidget*> seletores) {
+    auto* titulo = new QLabel(texto, dono);
+    titulo->setObjectName("titulo");
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(titulo);
+    topo->addStretch();
+    for (QWidget* w : seletores) topo->addWidget(w);
+    return topo;
+}
+
 }  // namespace
 
 // --- Team of the round -------------------------------------------------------------------
@@ -431,14 +442,7 @@ TelaTimeDaRodada::TelaTimeDaRodada(int competicao, int rodada, QWidget* pai) : Q
         divisao = k.subtipo;
     }
     enchedivisoesde(divisoes_, paises_->currentData().toInt(), divisao);
-    auto* titulo = new QLabel("Time da Rodada", this);
-    titulo->setObjectName("titulo");
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(titulo);
-    topo->addStretch();
-    topo->addWidget(paises_);
-    topo->addWidget(divisoes_);
-    topo->addWidget(rodadas_);
+    QHBoxLayout* topo = barratitulo(this, "Time da Rodada", {paises_, divisoes_, rodadas_});
 
     // The eleven on a pitch: keeper at the bottom, forwards on top.
     auto* campo = new QFrame(this);
@@ -541,13 +545,7 @@ TelaBolaDeOuro::TelaBolaDeOuro(QWidget* pai) : QDialog(pai) {
     divisoes_ = new QComboBox(this);
     enchepaises(paises_);
     enchedivisoesde(divisoes_, paises_->currentData().toInt(), divisaohumano());
-    auto* titulo = new QLabel("Bola de Ouro", this);
-    titulo->setObjectName("titulo");
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(titulo);
-    topo->addStretch();
-    topo->addWidget(paises_);
-    topo->addWidget(divisoes_);
+    QHBoxLayout* topo = barratitulo(this, "Bola de Ouro", {paises_, divisoes_});
     static const char* const nomes[8] = {"GOLEIRO", "LATERAL-DIREITO", "ZAGUEIRO", "LATERAL-ESQUERDO",
                                          "VOLANTE", "MEIA OFENSIVO",   "ATACANTE", "BOLA DE OURO"};
     auto* grade = new QGridLayout;
