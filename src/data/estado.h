@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/competicoes.h"
+#include "data/historico.h"
 #include "data/registros.h"
 #include "data/transferencias.h"
 
@@ -445,6 +446,21 @@ struct Carreira {
     std::vector<timedasemana_> timesdasemana;
     std::vector<media_> medias;
     std::vector<semana_> semana;
+
+    // History, inbox and managers' records (never emptied by a season end,
+    // except where their features say so), and the fixed tournament blocks.
+    std::vector<confronto_> confrontos;
+    std::vector<convocado_> convocados;
+    std::vector<mensagem_> mensagens;
+    std::vector<historico_> titulos;
+    std::vector<titulotecnico_> titulostecnicos;
+    std::vector<goleador_> goleadores;
+    std::vector<campanha_> campanhas;
+    std::vector<contratacaotecnico_> contratacoestecnicos;
+    std::vector<temporadatecnico_> temporadastecnicos;
+    std::vector<timedoano_> timesdoano;
+    std::array<jogoselecao_, 16> jogosselecoes{};
+    std::array<jogomundial_, 6> jogosmundial{};
 
     // Per club, its players in index order (data/elencos.h keeps them).
     std::vector<std::vector<int32_t>> elencos;
