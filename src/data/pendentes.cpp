@@ -43,4 +43,7 @@ void avisoestrelasdemais(int) {}
 void avisovenda(int, int) {}
 void avisodevolucaobloqueada(int, int) {}
 
+void renovarJogadores() {}
+void envelhecerJogadores() {}
+
 }  // namespace q12

@@ -51,6 +51,10 @@ void premiaartilheiro(int indicepais, int divisao);
 void registragoleador(int competicao, int clube, int jogador, int gols);  // top-scorer record
 void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
 
+// --- Season end: the players' steps -----------------------------------------
+void renovarJogadores();      // cards, energy, value and wages before the new season
+void envelhecerJogadores();   // ageing, retirements and youth players
+
 // --- Contracts: inbox notices ------------------------------------------------
 void avisotressemanas(int jogador);
 void avisoexpirado(int jogador);
