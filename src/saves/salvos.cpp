@@ -9,6 +9,7 @@
 #include <span>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "club/mercado.h"
@@ -503,27 +504,42 @@ std::vector<uint8_t> serializajogo(const Carreira& c) {
     return std::move(s.b);
 }
 
+namespace {
+std::string& recusa() {
+    static std::string r;
+    return r;
+}
+bool recusa(const std::string& motivo) {
+    recusa() = motivo;
+    return false;
+}
+}  // namespace
+
+const std::string& motivorecusa() { return recusa(); }
+
 bool desserializajogo(const uint8_t* p, size_t n, Carreira& d) {
-    if (!p && n) return false;
+    recusa().clear();
+    if (!p && n) return recusa("sem dados");
     Leitor l{p, n};
     for (const Bloco& b : kBlocos)
-        if (!b.le(l, d)) return false;
+        if (!b.le(l, d)) return recusa(std::string("leitura: ") + b.nome);
     while (l.resta() > 0) {
         int32_t tag = 0, tamanho = 0;
-        if (!l.int32(tag) || !l.int32(tamanho) || tamanho < 0 || static_cast<size_t>(tamanho) > l.resta()) return false;
+        if (!l.int32(tag) || !l.int32(tamanho) || tamanho < 0 || static_cast<size_t>(tamanho) > l.resta())
+            return recusa("extensão");
         Leitor sub{l.p + l.pos, static_cast<size_t>(tamanho)};
         l.pos += static_cast<size_t>(tamanho);
         for (const Extensao& x : kExtensoes) {
             if (x.tag != tag) continue;
             // A known entry must fill its length exactly.
-            if (!x.bloco.le(sub, d) || sub.resta() != 0) return false;
+            if (!x.bloco.le(sub, d) || sub.resta() != 0) return recusa(std::string("leitura: ") + x.bloco.nome);
         }
     }
     cortatextos(d);
     for (const Bloco& b : kBlocos)
-        if (b.valida && !b.valida(d)) return false;
+        if (b.valida && !b.valida(d)) return recusa(std::string("índices: ") + b.nome);
     for (const Extensao& x : kExtensoes)
-        if (x.bloco.valida && !x.bloco.valida(d)) return false;
+        if (x.bloco.valida && !x.bloco.valida(d)) return recusa(std::string("índices: ") + x.bloco.nome);
     return true;
 }
 
@@ -543,6 +559,7 @@ bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes)
     std::string tmp = caminho + ".tmpXXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
+    ::fchmod(fd, 0644);  // as any file the game writes, not the temporary file's 0600
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);

@@ -24,6 +24,8 @@ std::vector<uint8_t> serializajogo(const Carreira& c);
 // Whole-file validation into `destino` (a scratch career). false: refused,
 // destino unspecified. Nothing derived (calendar, indexes) is rebuilt here.
 bool desserializajogo(const uint8_t* p, size_t n, Carreira& destino);
+// Why the last refused file was refused: the block or check that failed.
+const std::string& motivorecusa();
 
 std::string pastasalvos();                          // <game folder>/sav
 bool existesalvo(const std::string& nome);          // "sav/" + nome + ".s12" exists exactly
