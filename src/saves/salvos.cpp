@@ -36,10 +36,29 @@ constexpr size_t kMaxNomeArquivo = 50;
 
 // --- Writing -----------------------------------------------------------------
 
+bool escritorpadrao(std::FILE* f, const void* p, size_t n) { return std::fwrite(p, 1, n, f) == n; }
+Escritor escritoratual = escritorpadrao;
+
+// Bytes into memory, or streamed into a file through the writer in pieces of
+// at most kPedaco (so a failing writer fails part-way through a file).
 struct Saida {
+    static constexpr size_t kPedaco = size_t{1} << 20;
     std::vector<uint8_t> b;
+    std::FILE* f = nullptr;
+    bool ok = true;
+
+    void descarrega() {
+        if (f && !b.empty()) {
+            ok = ok && escritoratual(f, b.data(), b.size());
+            b.clear();
+        }
+    }
     void bytes(const void* p, size_t n) {
         const auto* u = static_cast<const uint8_t*>(p);
+        if (f && b.size() + n > kPedaco) {
+            descarrega();
+            for (; n >= kPedaco; u += kPedaco, n -= kPedaco) ok = ok && escritoratual(f, u, kPedaco);
+        }
         b.insert(b.end(), u, u + n);
     }
     void int32(int32_t v) { bytes(&v, 4); }
@@ -424,9 +443,6 @@ void cortatextos(Carreira& c) {
 
 // --- Writing files -------------------------------------------------------------
 
-bool escritorpadrao(std::FILE* f, const void* p, size_t n) { return std::fwrite(p, 1, n, f) == n; }
-Escritor escritoratual = escritorpadrao;
-
 bool nomesimples(const std::string& nome) {
     return !nome.empty() && nome.size() <= 255 && nome.find('/') == std::string::npos &&
            nome.find('\\') == std::string::npos && nome != "." && nome != ".." && nome.find('\0') == std::string::npos;
@@ -437,16 +453,16 @@ std::string nomedocaminho(const std::string& caminho) { return fs::path(caminho)
 bool learquivointeiro(const std::string& caminho, std::vector<uint8_t>& saida) {
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) return false;
-    saida.clear();
-    uint8_t buf[1 << 16];
-    bool ok = true;
-    for (;;) {
-        const size_t k = std::fread(buf, 1, sizeof buf, f);
-        saida.insert(saida.end(), buf, buf + k);
-        if (k < sizeof buf) {
-            ok = !std::ferror(f);
-            break;
-        }
+    struct stat st {};
+    bool ok = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        // One read of the announced size, then whatever a growing file added.
+        saida.resize(static_cast<size_t>(st.st_size));
+        size_t k = std::fread(saida.data(), 1, saida.size(), f);
+        saida.resize(k);
+        uint8_t buf[1 << 12];
+        while (ok && (k = std::fread(buf, 1, sizeof buf, f)) > 0) saida.insert(saida.end(), buf, buf + k);
+        ok = !std::ferror(f);
     }
     std::fclose(f);
     return ok;
@@ -484,23 +500,29 @@ void nomeiasalvo(Carreira& c) {
 
 // --- Serialising -----------------------------------------------------------------
 
+namespace {
+
+void escreve(const Carreira& c, Saida& s) {
+    for (const Bloco& b : kBlocos) b.grava(c, s);
+    Saida x;
+    for (const Extensao& e : kExtensoes) {
+        x.b.clear();
+        e.bloco.grava(c, x);
+        s.int32(e.tag);
+        s.int32(static_cast<int32_t>(x.b.size()));
+        s.bytes(x.b.data(), x.b.size());
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> serializajogo(const Carreira& c) {
     Saida s;
-    size_t estimativa = 4 + sizeof(estado_) + 1024;
-    estimativa += c.jogadores.size() * sizeof(jogador_) + c.clubes.size() * sizeof(clube_) +
-                  c.sumulas.size() * sizeof(sumula_) + c.atuacoes.size() * sizeof(atuacao_) +
-                  c.lancessumulas.size() * sizeof(lancesumula_) + c.tabela.size() * sizeof(jogo_) +
-                  c.paises.size() * sizeof(pais_) + (1 << 16);
-    s.b.reserve(estimativa);
-    for (const Bloco& b : kBlocos) b.grava(c, s);
-    for (const Extensao& x : kExtensoes) {
-        s.int32(x.tag);
-        const size_t lugar = s.b.size();
-        s.int32(0);
-        x.bloco.grava(c, s);
-        const int32_t n = static_cast<int32_t>(s.b.size() - lugar - 4);
-        std::memcpy(s.b.data() + lugar, &n, 4);
-    }
+    s.b.reserve(4 + sizeof(estado_) + c.jogadores.size() * sizeof(jogador_) + c.clubes.size() * sizeof(clube_) +
+                c.sumulas.size() * sizeof(sumula_) + c.atuacoes.size() * sizeof(atuacao_) +
+                c.lancessumulas.size() * sizeof(lancesumula_) + c.tabela.size() * sizeof(jogo_) +
+                c.paises.size() * sizeof(pais_) + (size_t{1} << 16));
+    escreve(c, s);
     return std::move(s.b);
 }
 
@@ -555,7 +577,12 @@ bool existesalvo(const std::string& nome) {
 
 void defineescritor(Escritor e) { escritoratual = e ? e : escritorpadrao; }
 
-bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes) {
+namespace {
+
+// Writes through `enche` into a fresh temporary file beside the target, then
+// renames it over the target once everything is on disk.
+template <typename F>
+bool gravaatomico(const std::string& caminho, F&& enche) {
     std::string tmp = caminho + ".tmpXXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
@@ -566,22 +593,29 @@ bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes)
         ::unlink(tmp.c_str());
         return false;
     }
-    bool ok = true;
-    constexpr size_t kPedaco = 1 << 16;
-    for (size_t feito = 0; ok && feito < bytes.size(); feito += kPedaco)
-        ok = escritoratual(f, bytes.data() + feito, std::min(kPedaco, bytes.size() - feito));
-    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    Saida s;
+    s.f = f;
+    s.b.reserve(Saida::kPedaco);
+    enche(s);
+    s.descarrega();
+    bool ok = s.ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;
     ok = ok && std::rename(tmp.c_str(), caminho.c_str()) == 0;
     if (!ok) ::unlink(tmp.c_str());
     return ok;
 }
 
+}  // namespace
+
+bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes) {
+    return gravaatomico(caminho, [&](Saida& s) { s.bytes(bytes.data(), bytes.size()); });
+}
+
 bool salvaem(const std::string& caminho) {
     Carreira& c = carreira();
     nomeiasalvo(c);
     if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
-    return gravaarquivo(caminho, serializajogo(c));
+    return gravaatomico(caminho, [&](Saida& s) { escreve(c, s); });
 }
 
 bool salvacarreira() {

@@ -378,7 +378,7 @@ TEST_F(Salvos, ErroDeEscritaDeixaOSalvoAntigo) {
     ASSERT_TRUE(salvajogo());
     const Bytes antigo = learquivo(sav("x.s12"));
     ASSERT_TRUE(jogadias(2));
-    ASSERT_GT(serializajogo(c).size(), 3u << 16);  // the failure comes half-way
+    ASSERT_GT(serializajogo(c).size(), 3u << 20);  // the failure comes half-way
     ASSERT_NE(serializajogo(c), antigo);
     g_escritas = 0;
     defineescritor(falhanaterceira);
