@@ -25,6 +25,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n);
 extern int g_salvosaceitos;
+extern int g_diasjogados;
 
 namespace {
 
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
         LLVMFuzzerTestOneInput(v.data(), v.size());
     }
     LLVMFuzzerTestOneInput(base.data(), base.size());
-    std::printf("%d entradas processadas sem falhas, %d aceitas\n", n + 1, g_salvosaceitos);
+    std::printf("%d entradas processadas sem falhas, %d aceitas, %d com o dia seguinte jogado\n", n + 1,
+                g_salvosaceitos, g_diasjogados);
     // Damaged inputs that are never accepted test nothing past the checks.
-    return g_salvosaceitos < 2 ? 1 : 0;
+    return g_salvosaceitos < 2 || g_diasjogados < 2 ? 1 : 0;
 }

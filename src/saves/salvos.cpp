@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <span>
 
 #include <fcntl.h>
@@ -614,12 +615,13 @@ bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes)
 bool salvaem(const std::string& caminho) {
     Carreira& c = carreira();
     nomeiasalvo(c);
-    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
+    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(utf8_para_cp1252(nomedocaminho(caminho)));
     return gravaatomico(caminho, [&](Saida& s) { escreve(c, s); });
 }
 
 bool salvacarreira() {
-    const std::string nome = carreira().estado.nomejogo.str();
+    // Records hold Windows-1252; names on disk are UTF-8 like every other path.
+    const std::string nome = cp1252_para_utf8(carreira().estado.nomejogo.view());
     if (!nomesimples(nome)) return false;
     return salvaem(pastasalvos() + "/" + nome);
 }
@@ -628,7 +630,9 @@ bool salvajogo() {
     Carreira& c = carreira();
     if (c.estado.nomejogo.vazio()) {
         const std::string nome = decisoes().nomesalvo();  // UTF-8, without the extension
-        if (!nome.empty()) c.estado.nomejogo.set(utf8_para_cp1252(nome) + kExtensaoSalvo);
+        // Cut so that the extension always fits in the 50 characters.
+        const size_t cabe = kMaxNomeArquivo - std::strlen(kExtensaoSalvo);
+        if (!nome.empty()) c.estado.nomejogo.set(utf8_para_cp1252(nome).substr(0, cabe) + kExtensaoSalvo);
     }
     if (c.estado.nomejogo.vazio()) return false;
     if (salvacarreira()) return true;
@@ -653,10 +657,17 @@ void reconstroicarreira() {
 
 Carga carregaarquivo(const std::string& caminho) {
     std::vector<uint8_t> bytes;
-    if (!learquivointeiro(caminho, bytes)) return Carga::naoabre;
     auto nova = std::make_unique<Carreira>();
-    if (!desserializajogo(bytes.data(), bytes.size(), *nova)) return Carga::invalido;
-    nova->estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
+    // Memory is the one limit the checks cannot see: a file too big to hold
+    // is refused like any other bad file, before the career is touched.
+    try {
+        if (!learquivointeiro(caminho, bytes)) return Carga::naoabre;
+        if (!desserializajogo(bytes.data(), bytes.size(), *nova)) return Carga::invalido;
+    } catch (const std::bad_alloc&) {
+        recusa("memória");
+        return Carga::invalido;
+    }
+    nova->estado.nomejogo.set(utf8_para_cp1252(nomedocaminho(caminho)));  // cut to 50
     carreira() = std::move(*nova);
     reconstroicarreira();
     return Carga::ok;

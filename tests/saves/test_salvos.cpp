@@ -113,6 +113,7 @@ TEST_F(Salvos, IdaEVoltaRefazOQueNaoESalvo) {
     const Bytes a = learquivo(sav("ida.s12"));
     ASSERT_EQ(a, serializajogo(c));
     const auto listados = c.listatransferencias;
+    const auto calendario = c.calendario;
     const int dia = c.estado.diaatual;
     const tdata hoje = c.hoje;
     ASSERT_GT(c.sumulas.size(), 0u);
@@ -131,6 +132,11 @@ TEST_F(Salvos, IdaEVoltaRefazOQueNaoESalvo) {
     // The calendar is rebuilt from 1 January of the season's year.
     EXPECT_EQ(carreira().dia(1).data, codificadata(2011 + d.estado.temporada, 1, 1));
     EXPECT_EQ(carreira().dia(kDiasCalendario).dia, kDiasCalendario);
+    // Rebuilt as at the season's start, it is the calendar the season walks.
+    for (int k = 1; k <= kDiasCalendario; ++k) {
+        EXPECT_EQ(carreira().dia(k).tipo, calendario[static_cast<size_t>(k - 1)].tipo) << k;
+        EXPECT_EQ(carreira().dia(k).data, calendario[static_cast<size_t>(k - 1)].data) << k;
+    }
 }
 
 // --- Layout ------------------------------------------------------------------
@@ -397,12 +403,14 @@ TEST_F(Salvos, ErroDeEscritaDeixaOSalvoAntigo) {
 }
 
 TEST_F(Salvos, NomeDoJogoPedidoUmaVez) {
+    static const std::string longo(60, 'n'), cortado = std::string(46, 'n') + ".s12";
     struct Caso {
         const char* digitado;
         const char* arquivo;  // nullptr: nothing written
         bool mensagem;
-    } casos[] = {{"", nullptr, false}, {"meu jogo", "meu jogo.s12", false}, {"../fora", nullptr, true},
-                 {"Ação", "A\xE7\xE3o.s12", false}};
+    } casos[] = {{longo.c_str(), cortado.c_str(), false},
+                 {"", nullptr, false}, {"meu jogo", "meu jogo.s12", false}, {"../fora", nullptr, true},
+                 {"Ação", "Ação.s12", false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.digitado);
         criacarreira(20);
@@ -414,7 +422,7 @@ TEST_F(Salvos, NomeDoJogoPedidoUmaVez) {
         EXPECT_EQ(dec.mensagens.size(), k.mensagem ? 1u : 0u);
         if (k.arquivo) {
             EXPECT_TRUE(fs::exists(sav(k.arquivo)));
-            EXPECT_EQ(carreira().estado.nomejogo.str(), k.arquivo);
+            EXPECT_EQ(carreira().estado.nomejogo.str(), utf8_para_cp1252(k.arquivo));  // records keep Windows-1252
             // Named now: the next save asks nothing.
             EXPECT_TRUE(salvajogo());
             EXPECT_EQ(dec.pedidos, 1);
