@@ -635,6 +635,8 @@ TEST_F(Salvos, LinhaDeComando) {
     gravabytes(sav("ruim.s12"), Bytes(20000, 9));
     EXPECT_EQ(executa(cli + "carregar " + sav("ruim.s12")), 1);
     EXPECT_EQ(executa(cli + "carregar " + sav("nenhum.s12")), 1);
+    // A save that cannot be written fails the command.
+    EXPECT_EQ(executa(cli + "carregar " + a + " --dias 0 --salvar " + pasta() + "/nada/x.s12"), 1);
 }
 }  // namespace
 }  // namespace q12::teste
