@@ -151,7 +151,8 @@ const Campo kCamposMensagem[] = {CAMPO(mensagem_, clube, 1, clube), CAMPO(mensag
 const Campo kCamposAmistoso[] = {CAMPO(amistoso_, mandante, 2, clube)};
 const Campo kCamposPais[] = {CAMPO(pais_, divisoes, 80, clube), CAMPO(pais_, pais, 1, codigopais),
                              CAMPO(pais_, classificacao, 80, clube)};
-const Campo kCamposJogo[] = {CAMPO(jogo_, mandante, 2, clube), CAMPO(jogo_, competicao, 1, competicao)};
+// A fixture's competicao means a country, a state or nothing by its type; its readers check it.
+const Campo kCamposJogo[] = {CAMPO(jogo_, mandante, 2, clube)};
 const Campo kCamposLance[] = {CAMPO(lancesumula_, clube, 1, clube), CAMPO(lancesumula_, jogador, 1, jogador),
                               CAMPO(lancesumula_, sumula, 1, sumula)};
 const Campo kCamposTitulo[] = {CAMPO(historico_, clube, 1, clube), CAMPO(historico_, tecnico, 1, tecnico)};
