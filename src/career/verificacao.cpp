@@ -61,6 +61,15 @@ void elencos(Falhas& f) {
                 f.add("jogador %d no elenco do clube %zu mas do clube %d", j, i, c.jogadores[static_cast<size_t>(j)].clube);
         }
     }
+    // Wage bills follow every move and wage change.
+    for (size_t i = 0; i < nc && i < c.financas.size(); ++i) {
+        double soma = 0;
+        for (int32_t j : elenco(static_cast<int>(i)))
+            if (jogador(j)) soma += static_cast<double>(c.jogadores[static_cast<size_t>(j)].salario) / kEscalaDinheiro;
+        const double folha = c.financas[i].salariosemanal;
+        if (folha < soma - conta[i] - 1 || folha > soma + conta[i] + 1)
+            f.add("clube %zu: folha salarial %.0f, salários somam %.0f", i, folha, soma);
+    }
     // Squad sizes the computer keeps within bounds.
     const int reais = std::min<int>(c.estado.nclubes + c.estado.nextras, static_cast<int>(nc));
     for (int i = 0; i < reais; ++i) {

@@ -53,6 +53,12 @@ void passo03sobedesce() {
     // A club that changes division takes the ticket prices of its new one.
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
+    // A division whose table was never sorted moves in slot order rather
+    // than losing its clubs.
+    for (pais_& p : c.paises)
+        for (int d = 0; d < std::clamp(p.ndivisoes, 0, 4); ++d)
+            if (std::none_of(std::begin(p.classificacao[d]), std::end(p.classificacao[d]), clubevalido))
+                std::copy(std::begin(p.divisoes[d]), std::end(p.divisoes[d]), std::begin(p.classificacao[d]));
     for (size_t i = 0; i < c.paises.size(); ++i) sobedesce(static_cast<int>(i));
     for (size_t i = 0; i < c.clubes.size(); ++i) {
         clube_& cl = c.clubes[i];
