@@ -445,6 +445,44 @@ TEST_F(FimTemporada, SegundaTemporadaViraLimpa) {
     EXPECT_EQ(c.timesdoano.size(), 2u * (c.paises[0].ndivisoes + c.paises[1].ndivisoes));
 }
 
+// Right after promotion and relegation every division of every country is
+// full and each club's division agrees with the lists; Brazil's fourth
+// division formed from the state championships is emptied for the next one.
+// Also when the season end comes before any table was sorted.
+TEST_F(FimTemporada, DivisoesCheiasAposSobeDesce) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> paises;
+        int formato;
+        bool estadual, joga;
+    };
+    const std::vector<Caso> casos = {{"dez", {195, 11}, 4, false, true},
+                                     {"vinte com estaduais", {29}, 2, true, true},
+                                     {"sem tabela ordenada", {195}, 4, false, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Mundo m;
+        m.paises = k.paises;
+        m.formato = k.formato;
+        m.estadual = k.estadual;
+        const PrimeiraTela tela = cria(m, 1);
+        if (k.joga) jogatemporada(tela);
+        Carreira& c = carreira();
+        std::vector<int> antes;
+        for (const pais_& p : c.paises) antes.push_back(p.ndivisoes);
+        const bool quarta = c.estado.seried && c.paises[0].pais == kBrasil && c.paises[0].ndivisoes == 4;
+        ASSERT_TRUE(abrefimtemporada());
+        EXPECT_EQ(verificacarreira(), std::vector<std::string>{});
+        for (size_t i = 0; i < c.paises.size(); ++i)
+            EXPECT_EQ(c.paises[i].ndivisoes, antes[i] - (quarta && i == 0 ? 1 : 0));
+        if (k.estadual) {
+            EXPECT_TRUE(quarta);
+        }
+        teste::Fixture::TearDown();
+        teste::Fixture::SetUp();
+    }
+}
+
 // --- Summaries ------------------------------------------------------------------------------
 
 TEST_F(FimTemporada, ResumoComPremiosPagos) {
