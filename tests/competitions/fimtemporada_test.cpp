@@ -48,6 +48,7 @@ protected:
         teste::Fixture::TearDown();
     }
 
+    // divisao 0: a club of the regional list (state championships, no division).
     PrimeiraTela cria(const Mundo& m, int divisao = 1, int vaga = 0) {
         poepastajogo(teste::mundopadrao());
         semeiafixo(17);
@@ -61,7 +62,7 @@ protected:
         o.inter1 = o.inter2 = o.copamundo = o.eurocopa = o.copaamerica = false;
         EXPECT_EQ(iniciajogo(o), "");
         preparaescolhatimes();
-        const auto clubes = clubesdadivisao(0, divisao);
+        const auto clubes = divisao == 0 ? clubesregionais() : clubesdadivisao(0, divisao);
         EXPECT_GT(clubes.size(), static_cast<size_t>(vaga));
         humano = clubes[static_cast<size_t>(vaga)];
         EXPECT_EQ(escolhetime(0, humano, "Ana", 29), "");
@@ -381,6 +382,27 @@ TEST_F(FimTemporada, RebaixadoParaForaDaLigaEDemitido) {
         teste::Fixture::TearDown();
         teste::Fixture::SetUp();
     }
+}
+
+// In the fourth-division mode a human's club outside the league that plays
+// its state championship waits for the division formed from it: no dismissal.
+TEST_F(FimTemporada, RegionalAguardaQuartaDivisao) {
+    Mundo m;
+    m.paises = {29};
+    m.formato = 2;
+    m.estadual = true;
+    cria(m, 0);
+    Carreira& c = carreira();
+    ASSERT_TRUE(c.estado.seried);
+    ASSERT_EQ(CL(humano).divisao, 0);
+    ASSERT_TRUE(abrefimtemporada());
+    ASSERT_EQ(CL(humano).divisao, 0);
+    const clube_& cl = CL(humano);
+    ASSERT_GE(cl.grupoestadual, 1);
+    ASSERT_LE(cl.grupoestadual, c.estaduais[static_cast<size_t>(cl.estado)].ngrupos);
+    EXPECT_TRUE(continuafimtemporada().demitidos.empty());
+    EXPECT_EQ(c.estado.clubeshumanos[0], humano);
+    EXPECT_TRUE(CL(humano).humano);
 }
 
 // Continue only after the opening, day 1 only after Continue.
