@@ -333,17 +333,21 @@ const timedoano_* timedoano(int temporada, int competicao) {
 Artilheiro artilheirodacompeticao(int competicao) {
     const Carreira& c = carreira();
     Artilheiro a;
+    int maximo = 0;
+    for (const contagem_& g : c.artilharia)
+        if (g.competicao == competicao && jogadorvalido(g.jogador)) maximo = std::max(maximo, g.total);
+    if (maximo <= 0) return a;
+    // Matches are looked up only for the few level on the most goals.
     auto jogos = [&](int jogador) {
         for (const contagem_& p : c.presencas)
             if (p.jogador == jogador && p.competicao == competicao) return p.total;
         return 0;
     };
     for (const contagem_& g : c.artilharia) {
-        if (g.competicao != competicao || g.total <= 0 || !jogadorvalido(g.jogador)) continue;
+        if (g.competicao != competicao || g.total != maximo || !jogadorvalido(g.jogador)) continue;
         const int j = jogos(g.jogador);
-        const bool melhor = a.jogador == 0 || g.total > a.gols ||
-                            (g.total == a.gols && (j < a.jogos || (j == a.jogos && g.jogador < a.jogador)));
-        if (melhor) a = Artilheiro{g.jogador, g.clube, g.total, j};
+        if (a.jogador == 0 || j < a.jogos || (j == a.jogos && g.jogador < a.jogador))
+            a = Artilheiro{g.jogador, g.clube, g.total, j};
     }
     return a;
 }
