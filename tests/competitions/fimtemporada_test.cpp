@@ -166,6 +166,8 @@ TEST_F(FimTemporada, PassosNaOrdem) {
     // Promotion before the money, the ledgers cleared before it: one
     // sponsorship of division 1 and nothing else on the ledger.
     EXPECT_EQ(CL(humano).divisao, 1);
+    // A club that changed division takes that division's ticket prices.
+    EXPECT_TRUE(std::equal(std::begin(CL(humano).precos), std::end(CL(humano).precos), std::begin(c.precosdivisao[1])));
     const Livro l = livrocaixa(humano);
     EXPECT_EQ(l.totalentradas, patrocinio(1));
     EXPECT_EQ(l.totalsaidas, 0);
