@@ -35,7 +35,6 @@ bool tecnicovalido(int t) { return t >= 0 && static_cast<size_t>(t) < carreira()
 uint8_t& situacaofim() { return carreira().estado.posdia[kFimTemporada]; }
 constexpr uint8_t kFimAberto = 1, kFimContinuado = 2;
 
-
 // --- The new season, one function per step ----------------------------------
 
 void passo01livros() {
