@@ -29,11 +29,7 @@ void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
 void avisosuspensao(int, int, int) {}
 void avisocontusao(int, int, tdata) {}
-void registratitulo(int, int, int, int, int) {}
-void registracampanha(int, int, int, int) {}
 void pontostecnico(int, int) {}
-void premiaartilheiro(int, int) {}
-void registragoleador(int, int, int, int) {}
 void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}
@@ -45,5 +41,11 @@ void avisodevolucaobloqueada(int, int) {}
 
 void renovarJogadores() {}
 void envelhecerJogadores() {}
+
+void liberatecnicosofertas() {}
+void janelatransferencias() {}
+void novotorneioselecoes(int) {}
+void continentaisnovatemporada() {}
+void ofertaclubedemitido(int, int) {}
 
 }  // namespace q12
