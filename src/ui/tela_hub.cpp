@@ -36,6 +36,7 @@
 #include "ui/tela_diajogo.h"
 #include "ui/tela_estadio.h"
 #include "ui/tela_financas.h"
+#include "ui/tela_opcoes.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_sumula.h"
@@ -372,7 +373,13 @@ void TelaHub::montaMenus() {
 
     QMenu* opcoes = menu("Opções", "Salvar, opções, demissão e saída do jogo");
     item(opcoes, "Salvar jogo", "Grava a carreira", QKeySequence(Qt::Key_F2));
-    item(opcoes, "Opções", "Velocidade, sons e outras preferências", QKeySequence(Qt::Key_F3));
+    QAction* preferencias =
+        item(opcoes, "Opções", "Velocidade, sons e outras preferências", QKeySequence(Qt::Key_F3), true);
+    connect(preferencias, &QAction::triggered, this, [this] {
+        auto* t = new TelaOpcoes(this);
+        connect(t, &TelaOpcoes::listaAlterada, this, &TelaHub::atualiza);
+        abremodal(t);
+    });
     item(opcoes, "Se demitir", "Deixa o comando do clube");
     opcoes->addSeparator();
     QAction* sair = item(opcoes, "Sair do jogo", "Encerra o programa sem salvar", {}, true);
