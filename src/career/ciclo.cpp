@@ -23,6 +23,7 @@
 #include "match/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/partida.h"
+#include "saves/salvos.h"
 
 namespace q12 {
 
@@ -185,7 +186,7 @@ Turno abrehub() {
     if (slot < 0) return {};  // nobody plays after all: the match day starts
     c.proximohumano = slot + 1;
     Turno t = turnode(slot);
-    if (!c.primeirohub && devesalvar()) t.salvou = salvacarreira();
+    if (!c.primeirohub && devesalvar()) t.salvou = salvaautomatico();
     t.lote = armalote();
     return t;
 }
@@ -234,15 +235,15 @@ bool devesalvar() {
     return c.estado.opsalvar == 2;
 }
 
-bool salvacarreira() {
-    if (!ganchosalvar || !ganchosalvar()) return false;
+bool salvaautomatico() {
+    if (!(ganchosalvar ? ganchosalvar() : salvajogo())) return false;
     C().diasemsalvar = 0;
     return true;
 }
 
 bool escalartime() {
     const int op = C().estado.opsalvar;
-    return (op == 1 || op == 2) && salvacarreira();
+    return (op == 1 || op == 2) && salvaautomatico();
 }
 
 std::vector<int> clubesdodia() {

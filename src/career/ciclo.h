@@ -70,13 +70,13 @@ bool escalartime();
 // diasemsalvar; the counter is reset by salvou() only.
 bool devesalvar();
 
-// Saving asks for a name when the career has none, so it reaches the user:
-// the program installs it here (the core calls out, like decisoes()). It
-// returns whether the save succeeded.
+// The save the day cycle makes: salvajogo() (saves/salvos.h), which asks for
+// a name through decisoes() when the career has none. Tests may install
+// another; nullptr restores salvajogo. It returns whether the save succeeded.
 using GanchoSalvar = bool (*)();
 void poeganchosalvar(GanchoSalvar g);
 // Saves through the hook; diasemsalvar <- 0 only when it succeeded.
-bool salvacarreira();
+bool salvaautomatico();
 
 // --- The match day ---------------------------------------------------------
 

@@ -45,6 +45,9 @@ public:
     virtual bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao);
     // A computer club of division `divisao` asks to borrow the player ("Proposta de empréstimo").
     virtual bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao);
+    // --- Saving: the career has no file name yet ("Salvar jogo"). The name
+    // typed (UTF-8, without ".s12"), or "" to leave the career unsaved.
+    virtual std::string nomesalvo() { return ""; }
 };
 
 // The computer's choices; messages are dropped and questions answered yes.

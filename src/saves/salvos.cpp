@@ -1,0 +1,690 @@
+#include "saves/salvos.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "club/mercado.h"
+#include "competitions/calendario.h"
+#include "data/arquivos.h"
+#include "data/elencos.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "data/texto.h"
+#include "match/decisoes.h"
+
+namespace q12 {
+
+static_assert(std::endian::native == std::endian::little, "records are copied byte for byte");
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kPalavraFormato = 1;
+// No list of a career comes near this; the bytes left bound every count anyway.
+constexpr int64_t kMaxRegistros = int64_t{1} << 24;
+constexpr size_t kMaxNomeArquivo = 50;
+
+// --- Writing -----------------------------------------------------------------
+
+struct Saida {
+    std::vector<uint8_t> b;
+    void bytes(const void* p, size_t n) {
+        const auto* u = static_cast<const uint8_t*>(p);
+        b.insert(b.end(), u, u + n);
+    }
+    void int32(int32_t v) { bytes(&v, 4); }
+};
+
+// --- Reading: one reader for untrusted bytes ---------------------------------
+
+struct Leitor {
+    const uint8_t* p;
+    size_t n;
+    size_t pos = 0;
+    size_t resta() const { return n - pos; }
+    bool bytes(void* d, size_t k) {
+        if (k > resta()) return false;
+        if (k) std::memcpy(d, p + pos, k);
+        pos += k;
+        return true;
+    }
+    bool int32(int32_t& v) { return bytes(&v, 4); }
+    // A list's count: never negative, never more records than bytes left.
+    bool contagem(size_t tamanho, size_t& saida) {
+        int32_t k = 0;
+        if (!int32(k) || k < 0 || k > kMaxRegistros) return false;
+        if (static_cast<uint64_t>(k) * tamanho > resta()) return false;
+        saida = static_cast<size_t>(k);
+        return true;
+    }
+};
+
+// --- Index checks, one table per record type -----------------------------------
+
+// What an int32 field points into. Every index may also be -1 ("none").
+enum class Alvo : uint8_t { clube, jogador, tecnico, sumula, competicao, estado, codigopais };
+
+struct Campo {
+    uint16_t offset;
+    uint8_t n;  // consecutive int32 fields
+    Alvo alvo;
+};
+
+int64_t limite(const Carreira& c, Alvo a) {
+    switch (a) {
+        case Alvo::clube: return static_cast<int64_t>(c.clubes.size());
+        case Alvo::jogador: return static_cast<int64_t>(c.jogadores.size());
+        case Alvo::tecnico: return static_cast<int64_t>(c.tecnicos.size());
+        case Alvo::sumula: return static_cast<int64_t>(c.sumulas.size());
+        case Alvo::competicao: return static_cast<int64_t>(c.competicoes.size());
+        case Alvo::estado: return kNumEstados;
+        case Alvo::codigopais: return kNumPaises;
+    }
+    return 0;
+}
+
+bool confere(const Carreira& c, const uint8_t* registro, std::span<const Campo> campos) {
+    for (const Campo& f : campos) {
+        const int64_t lim = limite(c, f.alvo);
+        for (int k = 0; k < f.n; ++k) {
+            int32_t v;
+            std::memcpy(&v, registro + f.offset + 4 * k, 4);
+            if (v < -1 || v >= lim) return false;
+        }
+    }
+    return true;
+}
+
+template <typename T>
+bool conferetodos(const Carreira& c, std::span<const T> v, std::span<const Campo> campos) {
+    if (campos.empty()) return true;
+    for (const T& r : v)
+        if (!confere(c, reinterpret_cast<const uint8_t*>(&r), campos)) return false;
+    return true;
+}
+
+#define CAMPO(T, membro, n, alvo) Campo{static_cast<uint16_t>(offsetof(T, membro)), n, Alvo::alvo}
+
+const Campo kCamposJogador[] = {CAMPO(jogador_, clube, 1, clube), CAMPO(jogador_, nacionalidade, 1, codigopais)};
+const Campo kCamposClube[] = {CAMPO(clube_, tecnico, 1, tecnico), CAMPO(clube_, pais, 1, codigopais),
+                              CAMPO(clube_, estado, 1, estado), CAMPO(clube_, capitao, 1, jogador),
+                              CAMPO(clube_, batedor, 1, jogador)};
+const Campo kCamposSelecao[] = {CAMPO(selecao_, pais, 1, codigopais), CAMPO(selecao_, clube, 1, clube)};
+const Campo kCamposTecnico[] = {CAMPO(tecnico_, clube, 1, clube), CAMPO(tecnico_, ultimoclube, 1, clube),
+                                CAMPO(tecnico_, pais, 1, codigopais), CAMPO(tecnico_, nacionalidade, 1, codigopais)};
+const Campo kCamposConfronto[] = {CAMPO(confronto_, mandante, 2, clube)};
+const Campo kCamposMundial[] = {CAMPO(jogomundial_, clube1, 2, clube), CAMPO(jogomundial_, vencedor, 1, clube)};
+const Campo kCamposEstadual[] = {CAMPO(estadual_, grupos, 30, clube), CAMPO(estadual_, finalista1, 2, clube)};
+const Campo kCamposSumula[] = {CAMPO(sumula_, mandante, 2, clube), CAMPO(sumula_, escalados, 22, jogador)};
+const Campo kCamposConvocado[] = {CAMPO(convocado_, jogador, 1, jogador), CAMPO(convocado_, clube, 1, clube)};
+const Campo kCamposMensagem[] = {CAMPO(mensagem_, clube, 1, clube), CAMPO(mensagem_, jogador, 1, jogador)};
+const Campo kCamposAmistoso[] = {CAMPO(amistoso_, mandante, 2, clube)};
+const Campo kCamposPais[] = {CAMPO(pais_, divisoes, 80, clube), CAMPO(pais_, pais, 1, codigopais),
+                             CAMPO(pais_, classificacao, 80, clube)};
+const Campo kCamposJogo[] = {CAMPO(jogo_, mandante, 2, clube), CAMPO(jogo_, competicao, 1, competicao)};
+const Campo kCamposLance[] = {CAMPO(lancesumula_, clube, 1, clube), CAMPO(lancesumula_, jogador, 1, jogador),
+                              CAMPO(lancesumula_, sumula, 1, sumula)};
+const Campo kCamposTitulo[] = {CAMPO(historico_, clube, 1, clube), CAMPO(historico_, tecnico, 1, tecnico)};
+const Campo kCamposTituloTecnico[] = {CAMPO(titulotecnico_, clube, 1, clube), CAMPO(titulotecnico_, tecnico, 1, tecnico)};
+const Campo kCamposGoleador[] = {CAMPO(goleador_, clube, 1, clube), CAMPO(goleador_, jogador, 1, jogador)};
+const Campo kCamposCampanha[] = {CAMPO(campanha_, clube, 1, clube)};
+const Campo kCamposTransferencia[] = {CAMPO(transferencia_, jogador, 1, jogador), CAMPO(transferencia_, de, 2, clube)};
+const Campo kCamposContratacao[] = {CAMPO(contratacaotecnico_, tecnico, 1, tecnico),
+                                    CAMPO(contratacaotecnico_, clube, 1, clube)};
+const Campo kCamposObra[] = {CAMPO(obra_, clube, 1, clube)};
+const Campo kCamposEmprestimo[] = {CAMPO(emprestimo_, jogador, 1, jogador), CAMPO(emprestimo_, dono, 1, clube)};
+const Campo kCamposCandidato[] = {CAMPO(candidatoestadual_, clube, 1, clube),
+                                  CAMPO(candidatoestadual_, estado, 1, estado)};
+const Campo kCamposAtuacao[] = {CAMPO(atuacao_, sumula, 1, sumula), CAMPO(atuacao_, jogador, 1, jogador),
+                                CAMPO(atuacao_, clube, 1, clube)};
+const Campo kCamposSubstituido[] = {CAMPO(substituido_, jogador, 2, jogador), CAMPO(substituido_, sumula, 1, sumula),
+                                    CAMPO(substituido_, clube, 1, clube)};
+const Campo kCamposEstatistica[] = {CAMPO(estatistica_, jogador, 1, jogador), CAMPO(estatistica_, clube, 1, clube)};
+const Campo kCamposContagem[] = {CAMPO(contagem_, jogador, 1, jogador), CAMPO(contagem_, clube, 1, clube)};
+const Campo kCamposTemporadaTecnico[] = {CAMPO(temporadatecnico_, tecnico, 1, tecnico),
+                                         CAMPO(temporadatecnico_, clube, 1, clube)};
+const Campo kCamposEscalacao[] = {CAMPO(escalacaosalva_, clube, 1, clube), CAMPO(escalacaosalva_, atletas, 18, jogador)};
+const Campo kCamposDemitido[] = {CAMPO(demitido_, tecnico, 1, tecnico), CAMPO(demitido_, clube, 1, clube)};
+const Campo kCamposTimeDaSemana[] = {CAMPO(timedasemana_, escolhidos, 11, jogador),
+                                     CAMPO(timedasemana_, clubesescolhidos, 11, clube)};
+const Campo kCamposMedia[] = {CAMPO(media_, jogador, 1, jogador), CAMPO(media_, clube, 1, clube)};
+const Campo kCamposTimeDoAno[] = {CAMPO(timedoano_, jogadores, 11, jogador), CAMPO(timedoano_, clubes, 11, clube),
+                                  CAMPO(timedoano_, melhor, 1, jogador), CAMPO(timedoano_, clubemelhor, 1, clube)};
+const Campo kCamposCaixa[] = {CAMPO(caixadia_, clube, 1, clube)};
+
+#undef CAMPO
+
+// Short strings: the length byte never exceeds the capacity.
+template <int N>
+void cortastr(str_<N>& s) {
+    if (s.len > N) s.len = static_cast<uint8_t>(N);
+}
+
+// --- The blocks ----------------------------------------------------------------
+
+using Grava = void (*)(const Carreira&, Saida&);
+using Le = bool (*)(Leitor&, Carreira&);
+using Valida = bool (*)(const Carreira&);
+
+struct Bloco {
+    const char* nome;
+    Grava grava;
+    Le le;
+    Valida valida;  // run after every block was read; nullptr: nothing points out
+};
+
+template <auto M>
+using Tipolista = typename std::remove_reference_t<decltype(std::declval<Carreira&>().*M)>::value_type;
+
+template <auto M>
+void gravalista(const Carreira& c, Saida& s) {
+    const auto& v = c.*M;
+    s.int32(static_cast<int32_t>(v.size()));
+    s.bytes(v.data(), v.size() * sizeof(Tipolista<M>));
+}
+
+template <auto M>
+bool lelista(Leitor& l, Carreira& c) {
+    auto& v = c.*M;
+    size_t n = 0;
+    if (!l.contagem(sizeof(Tipolista<M>), n)) return false;
+    v.resize(n);
+    return l.bytes(v.data(), n * sizeof(Tipolista<M>));
+}
+
+template <auto M, const auto& Campos>
+bool validalista(const Carreira& c) {
+    const auto& v = c.*M;
+    return conferetodos<Tipolista<M>>(c, std::span(v.data(), v.size()), Campos);
+}
+
+template <auto M, const auto& Campos>
+constexpr Bloco lista(const char* nome) {
+    return {nome, gravalista<M>, lelista<M>, validalista<M, Campos>};
+}
+template <auto M>
+constexpr Bloco lista(const char* nome) {
+    return {nome, gravalista<M>, lelista<M>, nullptr};
+}
+
+// Fixed blocks: a word that is written but never read back, then the records.
+template <auto M, int32_t Palavra>
+void gravafixo(const Carreira& c, Saida& s) {
+    s.int32(Palavra);
+    s.bytes(&(c.*M), sizeof(c.*M));
+}
+
+template <auto M>
+bool lefixo(Leitor& l, Carreira& c) {
+    int32_t palavra;
+    return l.int32(palavra) && l.bytes(&(c.*M), sizeof(c.*M));
+}
+
+template <auto M, const auto& Campos>
+bool validafixo(const Carreira& c) {
+    const auto& v = c.*M;
+    using T = typename std::remove_cvref_t<decltype(v)>::value_type;
+    return conferetodos<T>(c, std::span(v.data(), v.size()), Campos);
+}
+
+void gravaformato(const Carreira&, Saida& s) { s.int32(kPalavraFormato); }
+bool leformato(Leitor& l, Carreira&) {
+    int32_t palavra;
+    return l.int32(palavra);
+}
+
+void gravaestado(const Carreira& c, Saida& s) { s.bytes(&c.estado, sizeof c.estado); }
+bool leestado(Leitor& l, Carreira& c) { return l.bytes(&c.estado, sizeof c.estado) && c.estado.versao == kVersaoEstado; }
+
+bool tipodiavalido(int32_t t) { return (t >= kReservado && t <= kRecopa) || t == kConvocacao; }
+bool clubeounenhum(const Carreira& c, int32_t v) { return v >= -1 && v < static_cast<int64_t>(c.clubes.size()); }
+
+bool validaestado(const Carreira& c) {
+    const estado_& e = c.estado;
+    const int64_t nclubes = static_cast<int64_t>(c.clubes.size());
+    if (e.diaatual < 1 || e.diaatual > kDiasCalendario) return false;
+    if (e.nclubes < 0 || e.nextras < 0 || int64_t{e.nclubes} + e.nextras > nclubes) return false;
+    if (e.nhumanos < 0 || e.nhumanos > kMaxHumanos) return false;
+    if (e.formato != 2 && e.formato != 4) return false;
+    if (e.temporada < 1 || e.temporada > 100000) return false;
+    if (!tipodiavalido(e.tipodia)) return false;
+    if (!clubeounenhum(c, e.clubeatual)) return false;
+    if (e.tecnicoevento < -1 || e.tecnicoevento >= static_cast<int64_t>(c.tecnicos.size())) return false;
+    for (int k = 0; k < kMaxHumanos; ++k) {
+        if (e.humanos[k] < -1 || e.humanos[k] >= static_cast<int64_t>(c.tecnicos.size())) return false;
+        if (!clubeounenhum(c, e.clubeshumanos[k])) return false;
+    }
+    return true;
+}
+
+bool validajogadores(const Carreira& c) {
+    if (c.jogadores.size() < 200) return false;
+    for (const jogador_& j : c.jogadores)
+        if (j.posicao < 0 || j.posicao >= kNumPosicoes) return false;
+    return validalista<&Carreira::jogadores, kCamposJogador>(c);
+}
+
+bool validaclubes(const Carreira& c) {
+    return c.clubes.size() >= 20 && validalista<&Carreira::clubes, kCamposClube>(c);
+}
+
+bool validafinancas(const Carreira& c) {
+    // Every club of the played countries and the extras has its ledger.
+    return c.financas.size() >= static_cast<size_t>(c.estado.nclubes + c.estado.nextras) &&
+           c.financas.size() <= c.clubes.size();
+}
+
+bool validapaises(const Carreira& c) {
+    for (const pais_& p : c.paises)
+        if (p.ndivisoes < 0 || p.ndivisoes > 4) return false;
+    return validalista<&Carreira::paises, kCamposPais>(c);
+}
+
+bool validaestaduais(const Carreira& c) {
+    for (const estadual_& e : c.estaduais)
+        if (e.ngrupos < 0 || e.ngrupos > 4) return false;
+    return validafixo<&Carreira::estaduais, kCamposEstadual>(c);
+}
+
+bool validacompeticoes(const Carreira& c) {
+    for (const competicao_& x : c.competicoes)
+        if (!tipodiavalido(x.tipo)) return false;
+    return true;
+}
+
+// The file's blocks in order; writer and reader walk the same table.
+const Bloco kBlocos[] = {
+    {"formato", gravaformato, leformato, nullptr},
+    {"estado", gravaestado, leestado, validaestado},
+    {"jogadores", gravalista<&Carreira::jogadores>, lelista<&Carreira::jogadores>, validajogadores},
+    {"clubes", gravalista<&Carreira::clubes>, lelista<&Carreira::clubes>, validaclubes},
+    lista<&Carreira::selecoes, kCamposSelecao>("selecoes"),
+    lista<&Carreira::tecnicos, kCamposTecnico>("tecnicos"),
+    {"precos", gravafixo<&Carreira::precosdivisao, 4>, lefixo<&Carreira::precosdivisao>, nullptr},
+    {"financas", gravalista<&Carreira::financas>, lelista<&Carreira::financas>, validafinancas},
+    lista<&Carreira::confrontos, kCamposConfronto>("confrontos"),
+    {"jogosselecoes", gravafixo<&Carreira::jogosselecoes, 16>, lefixo<&Carreira::jogosselecoes>, nullptr},
+    {"jogosmundial", gravafixo<&Carreira::jogosmundial, 6>, lefixo<&Carreira::jogosmundial>,
+     validafixo<&Carreira::jogosmundial, kCamposMundial>},
+    {"estaduais", gravafixo<&Carreira::estaduais, 27>, lefixo<&Carreira::estaduais>, validaestaduais},
+    lista<&Carreira::sumulas, kCamposSumula>("sumulas"),
+    lista<&Carreira::convocados, kCamposConvocado>("convocados"),
+    lista<&Carreira::mensagens, kCamposMensagem>("mensagens"),
+    lista<&Carreira::amistosos, kCamposAmistoso>("amistosos"),
+    {"paises", gravalista<&Carreira::paises>, lelista<&Carreira::paises>, validapaises},
+    lista<&Carreira::tabela, kCamposJogo>("tabela"),
+    lista<&Carreira::lancessumulas, kCamposLance>("lancessumulas"),
+    lista<&Carreira::titulos, kCamposTitulo>("titulos"),
+    lista<&Carreira::titulostecnicos, kCamposTituloTecnico>("titulostecnicos"),
+    lista<&Carreira::goleadores, kCamposGoleador>("goleadores"),
+    lista<&Carreira::campanhas, kCamposCampanha>("campanhas"),
+    lista<&Carreira::ultimastransferencias, kCamposTransferencia>("ultimastransferencias"),
+    lista<&Carreira::contratacoestecnicos, kCamposContratacao>("contratacoestecnicos"),
+    lista<&Carreira::obras, kCamposObra>("obras"),
+    lista<&Carreira::emprestimos, kCamposEmprestimo>("emprestimos"),
+    lista<&Carreira::candidatos, kCamposCandidato>("candidatos"),
+    lista<&Carreira::atuacoes, kCamposAtuacao>("atuacoes"),
+    lista<&Carreira::substituidos, kCamposSubstituido>("substituidos"),
+    lista<&Carreira::estatisticas, kCamposEstatistica>("estatisticas"),
+    lista<&Carreira::artilharia, kCamposContagem>("artilharia"),
+    lista<&Carreira::presencas, kCamposContagem>("presencas"),
+    {"competicoes", gravalista<&Carreira::competicoes>, lelista<&Carreira::competicoes>, validacompeticoes},
+    lista<&Carreira::temporadastecnicos, kCamposTemporadaTecnico>("temporadastecnicos"),
+    lista<&Carreira::escalacoessalvas, kCamposEscalacao>("escalacoessalvas"),
+    lista<&Carreira::demitidos, kCamposDemitido>("demitidos"),
+    lista<&Carreira::timesdasemana, kCamposTimeDaSemana>("timesdasemana"),
+    lista<&Carreira::medias, kCamposMedia>("medias"),
+    lista<&Carreira::timesdoano, kCamposTimeDoAno>("timesdoano"),
+};
+static_assert(std::size(kBlocos) == 40);
+
+// --- The extension: career state the forty blocks do not hold ----------------
+// Each entry: int32 tag, int32 byte length, payload. Unknown tags are skipped,
+// so a file ending after block 40 loads with every entry at its default.
+
+void gravapaisexibicao(const Carreira& c, Saida& s) { s.int32(c.paisexibicao); }
+bool lepaisexibicao(Leitor& l, Carreira& c) { return l.int32(c.paisexibicao); }
+bool validapaisexibicao(const Carreira& c) {
+    return c.paisexibicao >= -1 && c.paisexibicao < static_cast<int64_t>(c.paises.size());
+}
+
+template <auto M>
+void gravabyte(const Carreira& c, Saida& s) {
+    const uint8_t b = (c.*M) ? 1 : 0;
+    s.bytes(&b, 1);
+}
+template <auto M>
+bool lebyte(Leitor& l, Carreira& c) {
+    uint8_t b;
+    if (!l.bytes(&b, 1) || b > 1) return false;
+    c.*M = b != 0;
+    return true;
+}
+
+// The club files' names: int32 count, then per name a length byte and its bytes.
+void gravaarquivos(const Carreira& c, Saida& s) {
+    s.int32(static_cast<int32_t>(c.arquivos.size()));
+    for (const std::string& a : c.arquivos) {
+        const uint8_t n = static_cast<uint8_t>(std::min<size_t>(a.size(), 255));
+        s.bytes(&n, 1);
+        s.bytes(a.data(), n);
+    }
+}
+bool learquivos(Leitor& l, Carreira& c) {
+    size_t n = 0;
+    if (!l.contagem(1, n)) return false;
+    c.arquivos.assign(n, {});
+    for (std::string& a : c.arquivos) {
+        uint8_t k;
+        if (!l.bytes(&k, 1) || k > l.resta()) return false;
+        a.assign(reinterpret_cast<const char*>(l.p + l.pos), k);
+        l.pos += k;
+    }
+    return true;
+}
+bool validaarquivos(const Carreira& c) { return c.arquivos.size() <= c.clubes.size(); }
+
+struct Extensao {
+    int32_t tag;
+    Bloco bloco;
+};
+const Extensao kExtensoes[] = {
+    {1, lista<&Carreira::historicocaixa, kCamposCaixa>("historicocaixa")},
+    {2, {"paisexibicao", gravapaisexibicao, lepaisexibicao, validapaisexibicao}},
+    {3, {"fantasia", gravabyte<&Carreira::fantasia>, lebyte<&Carreira::fantasia>, nullptr}},
+    {4, {"semmulta", gravabyte<&Carreira::semmulta>, lebyte<&Carreira::semmulta>, nullptr}},
+    {5, {"arquivos", gravaarquivos, learquivos, validaarquivos}},
+};
+
+void cortatextos(Carreira& c) {
+    cortastr(c.estado.nomejogo);
+    cortastr(c.estado.nomecopa);
+    cortastr(c.estado.nometecnico);
+    cortastr(c.estado.nomeclube);
+    for (clube_& x : c.clubes) {
+        cortastr(x.nome);
+        cortastr(x.escudo);
+        cortastr(x.estadio);
+    }
+    for (jogador_& x : c.jogadores) cortastr(x.nome);
+    for (tecnico_& x : c.tecnicos) cortastr(x.nome);
+    for (selecao_& x : c.selecoes) cortastr(x.treinador);
+    for (jogoselecao_& x : c.jogosselecoes) cortastr(x.resultado);
+}
+
+// --- Writing files -------------------------------------------------------------
+
+bool escritorpadrao(std::FILE* f, const void* p, size_t n) { return std::fwrite(p, 1, n, f) == n; }
+Escritor escritoratual = escritorpadrao;
+
+bool nomesimples(const std::string& nome) {
+    return !nome.empty() && nome.size() <= 255 && nome.find('/') == std::string::npos &&
+           nome.find('\\') == std::string::npos && nome != "." && nome != ".." && nome.find('\0') == std::string::npos;
+}
+
+std::string nomedocaminho(const std::string& caminho) { return fs::path(caminho).filename().string(); }
+
+bool learquivointeiro(const std::string& caminho, std::vector<uint8_t>& saida) {
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f) return false;
+    saida.clear();
+    uint8_t buf[1 << 16];
+    bool ok = true;
+    for (;;) {
+        const size_t k = std::fread(buf, 1, sizeof buf, f);
+        saida.insert(saida.end(), buf, buf + k);
+        if (k < sizeof buf) {
+            ok = !std::ferror(f);
+            break;
+        }
+    }
+    std::fclose(f);
+    return ok;
+}
+
+// The national team the human of clubeatual coaches, by its manager's name.
+int selecaodohumano(const Carreira& c) {
+    const int clube = c.estado.clubeatual;
+    if (clube < 0 || static_cast<size_t>(clube) >= c.clubes.size()) return -1;
+    const int t = c.clubes[static_cast<size_t>(clube)].tecnico;
+    if (t < 0 || static_cast<size_t>(t) >= c.tecnicos.size()) return -1;
+    const auto nome = c.tecnicos[static_cast<size_t>(t)].nome.view();
+    for (const selecao_& s : c.selecoes)
+        if (!nome.empty() && s.treinador.view() == nome && s.clube >= 0 && static_cast<size_t>(s.clube) < c.clubes.size())
+            return s.clube;
+    return -1;
+}
+
+void nomeiasalvo(Carreira& c) {
+    estado_& e = c.estado;
+    const int clube = e.clubeatual;
+    const bool valido = clube >= 0 && static_cast<size_t>(clube) < c.clubes.size();
+    const clube_* cl = valido ? &c.clubes[static_cast<size_t>(clube)] : nullptr;
+    const int t = cl ? cl->tecnico : -1;
+    if (t >= 0 && static_cast<size_t>(t) < c.tecnicos.size()) e.nometecnico.set(c.tecnicos[static_cast<size_t>(t)].nome.view());
+    else e.nometecnico.limpa();
+    const std::string nomeclube = cl ? cl->nome.str() : std::string();
+    const bool selecoes = e.tipodia == kCopaMundo || e.tipodia == kCopaAmerica || e.tipodia == kEurocopa;
+    const int sel = selecoes ? selecaodohumano(c) : -1;
+    if (sel >= 0) e.nomeclube.set(c.clubes[static_cast<size_t>(sel)].nome.str() + " (" + nomeclube + ")");
+    else e.nomeclube.set(nomeclube);
+}
+
+}  // namespace
+
+// --- Serialising -----------------------------------------------------------------
+
+std::vector<uint8_t> serializajogo(const Carreira& c) {
+    Saida s;
+    size_t estimativa = 4 + sizeof(estado_) + 1024;
+    estimativa += c.jogadores.size() * sizeof(jogador_) + c.clubes.size() * sizeof(clube_) +
+                  c.sumulas.size() * sizeof(sumula_) + c.atuacoes.size() * sizeof(atuacao_) +
+                  c.lancessumulas.size() * sizeof(lancesumula_) + c.tabela.size() * sizeof(jogo_) +
+                  c.paises.size() * sizeof(pais_) + (1 << 16);
+    s.b.reserve(estimativa);
+    for (const Bloco& b : kBlocos) b.grava(c, s);
+    for (const Extensao& x : kExtensoes) {
+        s.int32(x.tag);
+        const size_t lugar = s.b.size();
+        s.int32(0);
+        x.bloco.grava(c, s);
+        const int32_t n = static_cast<int32_t>(s.b.size() - lugar - 4);
+        std::memcpy(s.b.data() + lugar, &n, 4);
+    }
+    return std::move(s.b);
+}
+
+bool desserializajogo(const uint8_t* p, size_t n, Carreira& d) {
+    if (!p && n) return false;
+    Leitor l{p, n};
+    for (const Bloco& b : kBlocos)
+        if (!b.le(l, d)) return false;
+    while (l.resta() > 0) {
+        int32_t tag = 0, tamanho = 0;
+        if (!l.int32(tag) || !l.int32(tamanho) || tamanho < 0 || static_cast<size_t>(tamanho) > l.resta()) return false;
+        Leitor sub{l.p + l.pos, static_cast<size_t>(tamanho)};
+        l.pos += static_cast<size_t>(tamanho);
+        for (const Extensao& x : kExtensoes) {
+            if (x.tag != tag) continue;
+            // A known entry must fill its length exactly.
+            if (!x.bloco.le(sub, d) || sub.resta() != 0) return false;
+        }
+    }
+    cortatextos(d);
+    for (const Bloco& b : kBlocos)
+        if (b.valida && !b.valida(d)) return false;
+    for (const Extensao& x : kExtensoes)
+        if (x.bloco.valida && !x.bloco.valida(d)) return false;
+    return true;
+}
+
+// --- Files -----------------------------------------------------------------------
+
+std::string pastasalvos() { return caminhojogo("sav"); }
+
+bool existesalvo(const std::string& nome) {
+    if (!nomesimples(nome + kExtensaoSalvo)) return false;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(pastasalvos() + "/" + nome + kExtensaoSalvo, ec));
+}
+
+void defineescritor(Escritor e) { escritoratual = e ? e : escritorpadrao; }
+
+bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes) {
+    std::string tmp = caminho + ".tmpXXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    bool ok = true;
+    constexpr size_t kPedaco = 1 << 16;
+    for (size_t feito = 0; ok && feito < bytes.size(); feito += kPedaco)
+        ok = escritoratual(f, bytes.data() + feito, std::min(kPedaco, bytes.size() - feito));
+    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(tmp.c_str(), caminho.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+bool salvaem(const std::string& caminho) {
+    Carreira& c = carreira();
+    nomeiasalvo(c);
+    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
+    return gravaarquivo(caminho, serializajogo(c));
+}
+
+bool salvacarreira() {
+    const std::string nome = carreira().estado.nomejogo.str();
+    if (!nomesimples(nome)) return false;
+    return salvaem(pastasalvos() + "/" + nome);
+}
+
+bool salvajogo() {
+    Carreira& c = carreira();
+    if (c.estado.nomejogo.vazio()) {
+        const std::string nome = decisoes().nomesalvo();  // UTF-8, without the extension
+        if (!nome.empty()) c.estado.nomejogo.set(utf8_para_cp1252(nome) + kExtensaoSalvo);
+    }
+    if (c.estado.nomejogo.vazio()) return false;
+    if (salvacarreira()) return true;
+    decisoes().mensagem(kMsgErroSalvar);
+    return false;
+}
+
+void reconstroicarreira() {
+    Carreira& c = carreira();
+    estado_& e = c.estado;
+    montacalendario();
+    c.hoje = c.dia(e.diaatual).data;
+    c.semana.clear();
+    c.humanosnovos.clear();
+    indexaelencos();
+    montalistatransferencias();
+    c.proximohumano = 0;
+    c.diasemsalvar = 0;
+    c.primeirohub = true;
+    c.etapadia = kDiaNenhum;
+}
+
+Carga carregaarquivo(const std::string& caminho) {
+    std::vector<uint8_t> bytes;
+    if (!learquivointeiro(caminho, bytes)) return Carga::naoabre;
+    auto nova = std::make_unique<Carreira>();
+    if (!desserializajogo(bytes.data(), bytes.size(), *nova)) return Carga::invalido;
+    nova->estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
+    carreira() = std::move(*nova);
+    reconstroicarreira();
+    return Carga::ok;
+}
+
+Carga carregajogo(const std::string& nomearquivo) {
+    if (!nomesimples(nomearquivo)) return Carga::naoabre;
+    return carregaarquivo(pastasalvos() + "/" + nomearquivo);
+}
+
+// --- The load screen -----------------------------------------------------------
+
+std::string textoproximojogo(int tipodia, int rodadaliga, int turnoliga) {
+    switch (tipodia) {
+        case kLivre: return "Amistoso";
+        case kLiga:
+            return "Campeonato Nacional " + std::to_string(rodadaliga) + "ª rodada - " + std::to_string(turnoliga) +
+                   "º turno";
+        case kCopa: return "Copa Nacional";
+        case kEstadual: return "Campeonato estadual";
+        case kInter1: return "Libertadores/Liga Campeões";
+        case kMundial: return "Mundial Interclubes";
+        case kInter2: return "Sul-Americana/Liga Europa";
+        case kCopaMundo: return "Copa do Mundo";
+        case kCopaAmerica: return "Copa América";
+        case kEurocopa: return "Eurocopa";
+        case kRecopa: return "Recopa";
+        default: return "";
+    }
+}
+
+bool previadebytes(const uint8_t* p, size_t n, Previa& previa) {
+    if (!p || n < 4 + sizeof(estado_)) return false;
+    auto e = std::make_unique<estado_>();
+    std::memcpy(e.get(), p + 4, sizeof(estado_));
+    Previa r;
+    if (e->versao == kVersaoEstado) {
+        r.valido = true;
+        r.tecnico = cp1252_para_utf8(e->nometecnico.view());
+        r.time = cp1252_para_utf8(e->nomeclube.view());
+        r.ano = 2011 + e->temporada;
+        r.proximojogo = textoproximojogo(e->tipodia, e->rodadaliga, e->turnoliga);
+    }
+    previa = std::move(r);
+    return true;
+}
+
+bool leprevia_caminho(const std::string& caminho, Previa& p) {
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f) return false;
+    std::vector<uint8_t> b(4 + sizeof(estado_));
+    const size_t k = std::fread(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    return previadebytes(b.data(), k, p);
+}
+
+bool leprevia(const std::string& nomearquivo, Previa& p) {
+    if (!nomesimples(nomearquivo)) return false;
+    return leprevia_caminho(pastasalvos() + "/" + nomearquivo, p);
+}
+
+std::vector<std::string> listasalvos() {
+    std::vector<std::string> r;
+    std::error_code ec;
+    for (fs::directory_iterator it(pastasalvos(), ec), fim; !ec && it != fim; it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        std::string nome = it->path().filename().string();
+        if (nome.size() > 4 && nome.compare(nome.size() - 4, 4, kExtensaoSalvo) == 0) r.push_back(std::move(nome));
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+bool apagasalvo(const std::string& nomearquivo) {
+    if (!nomesimples(nomearquivo)) return false;
+    std::error_code ec;
+    return fs::remove(pastasalvos() + "/" + nomearquivo, ec);
+}
+
+}  // namespace q12
