@@ -37,6 +37,7 @@
 #include "ui/tela_estadio.h"
 #include "ui/tela_financas.h"
 #include "ui/tela_opcoes.h"
+#include "saves/salvos.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_sumula.h"
@@ -372,7 +373,8 @@ void TelaHub::montaMenus() {
     };
 
     QMenu* opcoes = menu("Opções", "Salvar, opções, demissão e saída do jogo");
-    item(opcoes, "Salvar jogo", "Grava a carreira", QKeySequence(Qt::Key_F2));
+    QAction* salvar = item(opcoes, "Salvar jogo", "Grava a carreira", QKeySequence(Qt::Key_F2), true);
+    connect(salvar, &QAction::triggered, this, &TelaHub::salvarJogo);
     QAction* preferencias =
         item(opcoes, "Opções", "Velocidade, sons e outras preferências", QKeySequence(Qt::Key_F3), true);
     connect(preferencias, &QAction::triggered, this, [this] {
@@ -466,6 +468,14 @@ void TelaHub::montaMenus() {
     QAction* bola = item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada", {}, !primeirarodada);
     connect(bola, &QAction::triggered, this, [this] { abremodal(new TelaBolaDeOuro(this)); });
     item(rankings, "Time do Ano", "A seleção da temporada passada");
+}
+
+bool TelaHub::salvarJogo() {
+    // The hourglass only while writing: the name is asked first, with the arrow.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = salvajogo();
+    QApplication::restoreOverrideCursor();
+    return ok;
 }
 
 QAction* TelaHub::acao(const QString& texto) const {

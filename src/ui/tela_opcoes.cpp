@@ -1,5 +1,6 @@
 #include "ui/tela_opcoes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/opcoes.h"
+#include "saves/salvos.h"
 #include "ui/tela_novojogo.h"
 #include "ui/ui_texto.h"
 
@@ -110,6 +112,11 @@ void TelaCores::done(int r) {
 
 TelaOpcoes::TelaOpcoes(QWidget* pai) : QDialog(pai) {
     setObjectName("opcoes");
+    salvarjogo_ = [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        salvajogo();
+        QApplication::restoreOverrideCursor();
+    };
     setWindowTitle("Opções");
     // Left only through "Fechar" (or Escape, which does the same).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -74,7 +74,7 @@ private slots:
             QKeySequence tecla;
         };
         const Caso casos[] = {
-            {"Salvar jogo", false, QKeySequence(Qt::Key_F2)},
+            {"Salvar jogo", true, QKeySequence(Qt::Key_F2)},
             {"Se demitir", false, {}},
             {"Sair do jogo", true, {}},
             {"Sobre o jogo", true, {}},
