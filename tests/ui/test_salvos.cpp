@@ -14,6 +14,7 @@
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/tela_carregar.h"
 #include "ui/tela_hub.h"
+#include "ui/tela_opcoes.h"
 #include "ui/tela_titulo.h"
 
 using namespace q12;
@@ -250,6 +251,39 @@ private slots:
         c.botaoCancelar()->click();
         QVERIFY(!c.isVisible());
         QCOMPARE(c.selecao(), std::string());
+    }
+
+    // Choosing a save mode on an unnamed career: "Fechar" asks the name and saves.
+    void fecharOpcoesSalvaCarreiraSemNome() {
+        QVERIFY(teste::criacarreira(1).ok);
+        poepastajogo(pasta_.path().toStdString());
+        QVERIFY(carreira().estado.nomejogo.vazio());
+        ui::TelaOpcoes t;
+        t.show();
+        t.salvar()->setCurrentIndex(2);
+        int pedidos = 0;
+        QTimer respondedor;
+        QObject::connect(&respondedor, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<ui::DialogoNomeSalvo*>(QApplication::activeModalWidget())) {
+                ++pedidos;
+                d->campo()->insert("pelas opcoes");
+                d->botaoSalvar()->click();
+            }
+        });
+        respondedor.start(20);
+        t.botaoFechar()->click();
+        respondedor.stop();
+        QCOMPARE(pedidos, 1);
+        QVERIFY(!t.isVisible());
+        QCOMPARE(carreira().estado.nomejogo.str(), std::string("pelas opcoes.s12"));
+        QVERIFY(fs::exists(sav() + "/pelas opcoes.s12"));
+        // Named now: closing again saves nothing more and asks nothing.
+        fs::remove(sav() + "/pelas opcoes.s12");
+        ui::TelaOpcoes outra;
+        outra.show();
+        outra.botaoFechar()->click();
+        QVERIFY(!fs::exists(sav() + "/pelas opcoes.s12"));
+        QCOMPARE(pedidos, 1);
     }
 
     // No sav folder: the save fails with its message and the name stays.
