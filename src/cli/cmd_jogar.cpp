@@ -22,6 +22,7 @@
 #include "match/diadejogo.h"
 #include "match/estatisticas.h"
 #include "match/sumulas.h"
+#include "saves/salvos.h"
 
 namespace q12::cli {
 
@@ -346,22 +347,13 @@ void imprimejson(const Resumo& r) {
     std::fputs(s.c_str(), stdout);
 }
 
-int jogar(const Args& a) {
-    long long dias = -1;
-    if (temopcao(a, "--dias") && (!opcaointeira(a, "--dias", dias) || dias < 0)) {
-        std::fprintf(stderr, "Use --dias N (N >= 0)\n");
-        return 2;
-    }
-    if (!preparanovojogo(a, true)) return 1;
-    auto criado = criamundo();
-    if (!criado.ok) {
-        std::fprintf(stderr, "%s\n", criado.erro.c_str());
-        return 1;
-    }
+// Plays on from the current career and prints as "jogar" does; --salvar
+// writes the career afterwards. Returns the exit code.
+int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
     // Every human decides as the computer would.
     poedecisoes(nullptr);
     const auto inicio = std::chrono::steady_clock::now();
-    const Resumo r = jogatemporada(static_cast<long>(dias), criado.tela);
+    const Resumo r = jogatemporada(dias, primeira);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (temopcao(a, "--json")) imprimejson(r);
     else imprimetexto(r);
@@ -369,14 +361,64 @@ int jogar(const Args& a) {
     if (temopcao(a, "--tempo"))
         std::fprintf(stderr, "%s, %s em %.3f s (%.0f partidas/s)\n", quantidade(r.dias, "dia", "dias").c_str(),
                      quantidade(r.jogos, "partida", "partidas").c_str(), s, s > 0 ? r.jogos / s : 0.0);
+    if (temopcao(a, "--salvar")) {
+        const std::string arq = valoropcao(a, "--salvar");
+        if (!salvaem(arq)) {
+            std::fprintf(stderr, "%s (%s)\n", kMsgErroSalvar, arq.c_str());
+            return 1;
+        }
+    }
     return 0;
+}
+
+bool leDias(const Args& a, long long& dias) {
+    if (temopcao(a, "--dias") && (!opcaointeira(a, "--dias", dias) || dias < 0)) {
+        std::fprintf(stderr, "Use --dias N (N >= 0)\n");
+        return false;
+    }
+    return true;
+}
+
+int jogar(const Args& a) {
+    long long dias = -1;
+    if (!leDias(a, dias)) return 2;
+    if (!preparanovojogo(a, true)) return 1;
+    auto criado = criamundo();
+    if (!criado.ok) {
+        std::fprintf(stderr, "%s\n", criado.erro.c_str());
+        return 1;
+    }
+    return jogaeimprime(a, static_cast<long>(dias), criado.tela);
+}
+
+int carregar(const Args& a) {
+    long long dias = -1;
+    if (!leDias(a, dias)) return 2;
+    const auto arqs = posicionais(a, {"--dias", "--salvar", "--semente", "--pasta"});
+    if (arqs.size() != 1) {
+        std::fprintf(stderr, "Use: carregar ARQUIVO [--dias N] [--salvar ARQUIVO2]\n");
+        return 2;
+    }
+    switch (carregaarquivo(arqs[0])) {
+        case Carga::ok: break;
+        case Carga::naoabre: std::fprintf(stderr, "%s: %s\n", kMsgErroCarregar, arqs[0].c_str()); return 1;
+        case Carga::invalido: std::fprintf(stderr, "%s: %s\n", kMsgArquivoInvalido, arqs[0].c_str()); return 1;
+    }
+    // A loaded career opens the hub of the saved day.
+    return jogaeimprime(a, static_cast<long>(dias), PrimeiraTela::hub);
 }
 
 }  // namespace
 
 REGISTRA_COMANDO("jogar",
-                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] joga a temporada com decisões "
-                 "automáticas e mostra as tabelas finais, os artilheiros e (--financas) as finanças dos clubes",
-                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}}));
+                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] [--salvar ARQ] joga a temporada com "
+                 "decisões automáticas e mostra as tabelas finais, os artilheiros e (--financas) as finanças dos "
+                 "clubes; --salvar grava a carreira no caminho ARQ ao fim",
+                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--salvar", "ARQ"}}));
+
+REGISTRA_COMANDO("carregar",
+                 "ARQ [--dias N] [--salvar ARQ2] [--json] [--financas] [--tempo] carrega o jogo salvo no caminho ARQ "
+                 "(um arquivo .s12) e continua como 'jogar'; --salvar grava a carreira no caminho ARQ2 ao fim",
+                 carregar, Opcoes{{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--salvar", "ARQ"}}, 1);
 
 }  // namespace q12::cli

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <span>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "club/mercado.h"
@@ -35,10 +37,29 @@ constexpr size_t kMaxNomeArquivo = 50;
 
 // --- Writing -----------------------------------------------------------------
 
+bool escritorpadrao(std::FILE* f, const void* p, size_t n) { return std::fwrite(p, 1, n, f) == n; }
+Escritor escritoratual = escritorpadrao;
+
+// Bytes into memory, or streamed into a file through the writer in pieces of
+// at most kPedaco (so a failing writer fails part-way through a file).
 struct Saida {
+    static constexpr size_t kPedaco = size_t{1} << 20;
     std::vector<uint8_t> b;
+    std::FILE* f = nullptr;
+    bool ok = true;
+
+    void descarrega() {
+        if (f && !b.empty()) {
+            ok = ok && escritoratual(f, b.data(), b.size());
+            b.clear();
+        }
+    }
     void bytes(const void* p, size_t n) {
         const auto* u = static_cast<const uint8_t*>(p);
+        if (f && b.size() + n > kPedaco) {
+            descarrega();
+            for (; n >= kPedaco; u += kPedaco, n -= kPedaco) ok = ok && escritoratual(f, u, kPedaco);
+        }
         b.insert(b.end(), u, u + n);
     }
     void int32(int32_t v) { bytes(&v, 4); }
@@ -130,7 +151,8 @@ const Campo kCamposMensagem[] = {CAMPO(mensagem_, clube, 1, clube), CAMPO(mensag
 const Campo kCamposAmistoso[] = {CAMPO(amistoso_, mandante, 2, clube)};
 const Campo kCamposPais[] = {CAMPO(pais_, divisoes, 80, clube), CAMPO(pais_, pais, 1, codigopais),
                              CAMPO(pais_, classificacao, 80, clube)};
-const Campo kCamposJogo[] = {CAMPO(jogo_, mandante, 2, clube), CAMPO(jogo_, competicao, 1, competicao)};
+// A fixture's competicao means a country, a state or nothing by its type; its readers check it.
+const Campo kCamposJogo[] = {CAMPO(jogo_, mandante, 2, clube)};
 const Campo kCamposLance[] = {CAMPO(lancesumula_, clube, 1, clube), CAMPO(lancesumula_, jogador, 1, jogador),
                               CAMPO(lancesumula_, sumula, 1, sumula)};
 const Campo kCamposTitulo[] = {CAMPO(historico_, clube, 1, clube), CAMPO(historico_, tecnico, 1, tecnico)};
@@ -423,9 +445,6 @@ void cortatextos(Carreira& c) {
 
 // --- Writing files -------------------------------------------------------------
 
-bool escritorpadrao(std::FILE* f, const void* p, size_t n) { return std::fwrite(p, 1, n, f) == n; }
-Escritor escritoratual = escritorpadrao;
-
 bool nomesimples(const std::string& nome) {
     return !nome.empty() && nome.size() <= 255 && nome.find('/') == std::string::npos &&
            nome.find('\\') == std::string::npos && nome != "." && nome != ".." && nome.find('\0') == std::string::npos;
@@ -436,16 +455,16 @@ std::string nomedocaminho(const std::string& caminho) { return fs::path(caminho)
 bool learquivointeiro(const std::string& caminho, std::vector<uint8_t>& saida) {
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) return false;
-    saida.clear();
-    uint8_t buf[1 << 16];
-    bool ok = true;
-    for (;;) {
-        const size_t k = std::fread(buf, 1, sizeof buf, f);
-        saida.insert(saida.end(), buf, buf + k);
-        if (k < sizeof buf) {
-            ok = !std::ferror(f);
-            break;
-        }
+    struct stat st {};
+    bool ok = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        // One read of the announced size, then whatever a growing file added.
+        saida.resize(static_cast<size_t>(st.st_size));
+        size_t k = std::fread(saida.data(), 1, saida.size(), f);
+        saida.resize(k);
+        uint8_t buf[1 << 12];
+        while (ok && (k = std::fread(buf, 1, sizeof buf, f)) > 0) saida.insert(saida.end(), buf, buf + k);
+        ok = !std::ferror(f);
     }
     std::fclose(f);
     return ok;
@@ -483,47 +502,68 @@ void nomeiasalvo(Carreira& c) {
 
 // --- Serialising -----------------------------------------------------------------
 
+namespace {
+
+void escreve(const Carreira& c, Saida& s) {
+    for (const Bloco& b : kBlocos) b.grava(c, s);
+    Saida x;
+    for (const Extensao& e : kExtensoes) {
+        x.b.clear();
+        e.bloco.grava(c, x);
+        s.int32(e.tag);
+        s.int32(static_cast<int32_t>(x.b.size()));
+        s.bytes(x.b.data(), x.b.size());
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> serializajogo(const Carreira& c) {
     Saida s;
-    size_t estimativa = 4 + sizeof(estado_) + 1024;
-    estimativa += c.jogadores.size() * sizeof(jogador_) + c.clubes.size() * sizeof(clube_) +
-                  c.sumulas.size() * sizeof(sumula_) + c.atuacoes.size() * sizeof(atuacao_) +
-                  c.lancessumulas.size() * sizeof(lancesumula_) + c.tabela.size() * sizeof(jogo_) +
-                  c.paises.size() * sizeof(pais_) + (1 << 16);
-    s.b.reserve(estimativa);
-    for (const Bloco& b : kBlocos) b.grava(c, s);
-    for (const Extensao& x : kExtensoes) {
-        s.int32(x.tag);
-        const size_t lugar = s.b.size();
-        s.int32(0);
-        x.bloco.grava(c, s);
-        const int32_t n = static_cast<int32_t>(s.b.size() - lugar - 4);
-        std::memcpy(s.b.data() + lugar, &n, 4);
-    }
+    s.b.reserve(4 + sizeof(estado_) + c.jogadores.size() * sizeof(jogador_) + c.clubes.size() * sizeof(clube_) +
+                c.sumulas.size() * sizeof(sumula_) + c.atuacoes.size() * sizeof(atuacao_) +
+                c.lancessumulas.size() * sizeof(lancesumula_) + c.tabela.size() * sizeof(jogo_) +
+                c.paises.size() * sizeof(pais_) + (size_t{1} << 16));
+    escreve(c, s);
     return std::move(s.b);
 }
 
+namespace {
+std::string& recusa() {
+    static std::string r;
+    return r;
+}
+bool recusa(const std::string& motivo) {
+    recusa() = motivo;
+    return false;
+}
+}  // namespace
+
+const std::string& motivorecusa() { return recusa(); }
+
 bool desserializajogo(const uint8_t* p, size_t n, Carreira& d) {
-    if (!p && n) return false;
+    recusa().clear();
+    if (!p && n) return recusa("sem dados");
     Leitor l{p, n};
     for (const Bloco& b : kBlocos)
-        if (!b.le(l, d)) return false;
+        if (!b.le(l, d)) return recusa(std::string("leitura: ") + b.nome);
     while (l.resta() > 0) {
         int32_t tag = 0, tamanho = 0;
-        if (!l.int32(tag) || !l.int32(tamanho) || tamanho < 0 || static_cast<size_t>(tamanho) > l.resta()) return false;
+        if (!l.int32(tag) || !l.int32(tamanho) || tamanho < 0 || static_cast<size_t>(tamanho) > l.resta())
+            return recusa("extensão");
         Leitor sub{l.p + l.pos, static_cast<size_t>(tamanho)};
         l.pos += static_cast<size_t>(tamanho);
         for (const Extensao& x : kExtensoes) {
             if (x.tag != tag) continue;
             // A known entry must fill its length exactly.
-            if (!x.bloco.le(sub, d) || sub.resta() != 0) return false;
+            if (!x.bloco.le(sub, d) || sub.resta() != 0) return recusa(std::string("leitura: ") + x.bloco.nome);
         }
     }
     cortatextos(d);
     for (const Bloco& b : kBlocos)
-        if (b.valida && !b.valida(d)) return false;
+        if (b.valida && !b.valida(d)) return recusa(std::string("índices: ") + b.nome);
     for (const Extensao& x : kExtensoes)
-        if (x.bloco.valida && !x.bloco.valida(d)) return false;
+        if (x.bloco.valida && !x.bloco.valida(d)) return recusa(std::string("índices: ") + x.bloco.nome);
     return true;
 }
 
@@ -539,36 +579,50 @@ bool existesalvo(const std::string& nome) {
 
 void defineescritor(Escritor e) { escritoratual = e ? e : escritorpadrao; }
 
-bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes) {
+namespace {
+
+// Writes through `enche` into a fresh temporary file beside the target, then
+// renames it over the target once everything is on disk.
+template <typename F>
+bool gravaatomico(const std::string& caminho, F&& enche) {
     std::string tmp = caminho + ".tmpXXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
+    ::fchmod(fd, 0644);  // as any file the game writes, not the temporary file's 0600
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);
         ::unlink(tmp.c_str());
         return false;
     }
-    bool ok = true;
-    constexpr size_t kPedaco = 1 << 16;
-    for (size_t feito = 0; ok && feito < bytes.size(); feito += kPedaco)
-        ok = escritoratual(f, bytes.data() + feito, std::min(kPedaco, bytes.size() - feito));
-    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    Saida s;
+    s.f = f;
+    s.b.reserve(Saida::kPedaco);
+    enche(s);
+    s.descarrega();
+    bool ok = s.ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;
     ok = ok && std::rename(tmp.c_str(), caminho.c_str()) == 0;
     if (!ok) ::unlink(tmp.c_str());
     return ok;
 }
 
+}  // namespace
+
+bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes) {
+    return gravaatomico(caminho, [&](Saida& s) { s.bytes(bytes.data(), bytes.size()); });
+}
+
 bool salvaem(const std::string& caminho) {
     Carreira& c = carreira();
     nomeiasalvo(c);
-    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
-    return gravaarquivo(caminho, serializajogo(c));
+    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(utf8_para_cp1252(nomedocaminho(caminho)));
+    return gravaatomico(caminho, [&](Saida& s) { escreve(c, s); });
 }
 
 bool salvacarreira() {
-    const std::string nome = carreira().estado.nomejogo.str();
+    // Records hold Windows-1252; names on disk are UTF-8 like every other path.
+    const std::string nome = cp1252_para_utf8(carreira().estado.nomejogo.view());
     if (!nomesimples(nome)) return false;
     return salvaem(pastasalvos() + "/" + nome);
 }
@@ -577,7 +631,9 @@ bool salvajogo() {
     Carreira& c = carreira();
     if (c.estado.nomejogo.vazio()) {
         const std::string nome = decisoes().nomesalvo();  // UTF-8, without the extension
-        if (!nome.empty()) c.estado.nomejogo.set(utf8_para_cp1252(nome) + kExtensaoSalvo);
+        // Cut so that the extension always fits in the 50 characters.
+        const size_t cabe = kMaxNomeArquivo - std::strlen(kExtensaoSalvo);
+        if (!nome.empty()) c.estado.nomejogo.set(utf8_para_cp1252(nome).substr(0, cabe) + kExtensaoSalvo);
     }
     if (c.estado.nomejogo.vazio()) return false;
     if (salvacarreira()) return true;
@@ -602,10 +658,17 @@ void reconstroicarreira() {
 
 Carga carregaarquivo(const std::string& caminho) {
     std::vector<uint8_t> bytes;
-    if (!learquivointeiro(caminho, bytes)) return Carga::naoabre;
     auto nova = std::make_unique<Carreira>();
-    if (!desserializajogo(bytes.data(), bytes.size(), *nova)) return Carga::invalido;
-    nova->estado.nomejogo.set(nomedocaminho(caminho).substr(0, kMaxNomeArquivo));
+    // Memory is the one limit the checks cannot see: a file too big to hold
+    // is refused like any other bad file, before the career is touched.
+    try {
+        if (!learquivointeiro(caminho, bytes)) return Carga::naoabre;
+        if (!desserializajogo(bytes.data(), bytes.size(), *nova)) return Carga::invalido;
+    } catch (const std::bad_alloc&) {
+        recusa("memória");
+        return Carga::invalido;
+    }
+    nova->estado.nomejogo.set(utf8_para_cp1252(nomedocaminho(caminho)));  // cut to 50
     carreira() = std::move(*nova);
     reconstroicarreira();
     return Carga::ok;

@@ -24,7 +24,11 @@ std::vector<uint8_t> serializajogo(const Carreira& c);
 // Whole-file validation into `destino` (a scratch career). false: refused,
 // destino unspecified. Nothing derived (calendar, indexes) is rebuilt here.
 bool desserializajogo(const uint8_t* p, size_t n, Carreira& destino);
+// Why the last refused file was refused: the block or check that failed.
+const std::string& motivorecusa();
 
+// File names below are UTF-8 and plain (no folder part); anything else is
+// refused. nomejogo keeps the record's Windows-1252.
 std::string pastasalvos();                          // <game folder>/sav
 bool existesalvo(const std::string& nome);          // "sav/" + nome + ".s12" exists exactly
 // Atomic: a temporary file beside the target, flushed, then renamed over it.
