@@ -112,7 +112,7 @@ DialogoNomeSalvo::DialogoNomeSalvo(QWidget* pai) : QDialog(pai) {
 bool DialogoNomeSalvo::salvar() {
     const QString t = campo_->text();
     if (t.isEmpty()) return false;
-    if (existesalvo(para1252(t))) {
+    if (existesalvo(t.toStdString())) {
         ++confirmacoes_;
         if (!confirma_()) {
             campo_->setFocus();

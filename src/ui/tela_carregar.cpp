@@ -106,7 +106,7 @@ void TelaCarregar::recarrega() {
     for (const std::string& arquivo : listasalvos()) {
         const int r = lista_->rowCount();
         lista_->insertRow(r);
-        auto* it = new QTableWidgetItem(qs1252(arquivo));
+        auto* it = new QTableWidgetItem(qsutf8(arquivo));
         it->setData(kPapelArquivo, QByteArray::fromStdString(arquivo));
         lista_->setItem(r, 0, it);
     }

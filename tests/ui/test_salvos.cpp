@@ -72,6 +72,7 @@ private slots:
     void dialogoDoNome() {
         gravabytes(sav() + "/liga.s12", {1, 2, 3});
         gravabytes(sav() + "/ligacao.s12", {1, 2, 3});
+        gravabytes(sav() + "/Ação.s12", {1, 2, 3});
         poepastajogo(pasta_.path().toStdString());
         struct Caso {
             const char* digitado;
@@ -88,6 +89,7 @@ private slots:
             {"liga", true, true, 1, "liga"},
             {"a/b\\c", true, true, 0, "abc"},          // never a path
             {"Técnico Ágil", true, true, 0, "Técnico Ágil"},
+            {"Ação", false, false, 1, ""},             // names on disk are UTF-8
             {"123456789012345678901234567890XYZ", true, true, 0, "123456789012345678901234567890"},
         };
         for (const auto& c : casos) {
@@ -227,6 +229,7 @@ private slots:
         poepastajogo(pasta_.path().toStdString());
         gravabytes(sav() + "/velho.s12", {1});
         gravabytes(sav() + "/fica.s12", {1});
+        gravabytes(sav() + "/Ação.s12", {1});
         ui::TelaCarregar c;
         c.show();
         QVERIFY(!c.apagar());  // nothing selected
@@ -236,6 +239,8 @@ private slots:
             ++perguntas;
             return resposta;
         });
+        c.seleciona("Ação.s12");
+        QCOMPARE(c.selecao(), std::string("Ação.s12"));
         c.seleciona("velho.s12");
         QVERIFY(!c.apagar());
         QVERIFY(fs::exists(sav() + "/velho.s12"));
@@ -244,7 +249,7 @@ private slots:
         QCOMPARE(perguntas, 2);
         QVERIFY(!fs::exists(sav() + "/velho.s12"));
         QVERIFY(fs::exists(sav() + "/fica.s12"));
-        QCOMPARE(c.lista()->rowCount(), 1);
+        QCOMPARE(c.lista()->rowCount(), 2);
         QCOMPARE(c.selecao(), std::string());
         // "Cancelar" clears the selection and closes.
         c.seleciona("fica.s12");
