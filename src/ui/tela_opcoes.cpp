@@ -272,7 +272,8 @@ TelaOpcoes::TelaOpcoes(QWidget* pai) : QDialog(pai) {
     l->addLayout(botoes);
     setStyleSheet("#opcoes QGroupBox { font-weight: bold; background-color: rgba(255,255,255,215);"
                   " border: 1px solid #8a8a8a; border-radius: 6px; margin-top: 12px; padding-top: 8px; }"
-                  "#opcoes QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
+                  "#opcoes QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 1px 6px; color: black;"
+                  " background-color: rgba(255,255,255,235); border: 1px solid #8a8a8a; border-radius: 4px; }"
                   "#opcoes QGroupBox > QLabel, #opcoes QGroupBox > QCheckBox { font-weight: normal; }");
     resize(900, 560);
 }

@@ -53,6 +53,12 @@ private slots:
         Q12_EXIGE_MUNDO();
         QVERIFY(pasta_.isValid());
         ui::Controlador::instancia();  // the Qt decisions, as in the game
+        // The screens' backgrounds, as in the game folder.
+        fs::create_directories(pasta_.path().toStdString() + "/img");
+        for (const char* f : {"/img/f01.jpg", "/img/f03.bmp"}) {
+            std::error_code ec;
+            fs::copy_file(teste::pastamundo() + f, pasta_.path().toStdString() + f, ec);
+        }
     }
 
     void init() {
