@@ -92,7 +92,7 @@ struct Leitor {
 // --- Index checks, one table per record type -----------------------------------
 
 // What an int32 field points into. Every index may also be -1 ("none").
-enum class Alvo : uint8_t { clube, jogador, tecnico, sumula, competicao, estado, codigopais };
+enum class Alvo : uint8_t { clube, jogador, tecnico, sumula, estado, codigopais };
 
 struct Campo {
     uint16_t offset;
@@ -106,7 +106,6 @@ int64_t limite(const Carreira& c, Alvo a) {
         case Alvo::jogador: return static_cast<int64_t>(c.jogadores.size());
         case Alvo::tecnico: return static_cast<int64_t>(c.tecnicos.size());
         case Alvo::sumula: return static_cast<int64_t>(c.sumulas.size());
-        case Alvo::competicao: return static_cast<int64_t>(c.competicoes.size());
         case Alvo::estado: return kNumEstados;
         case Alvo::codigopais: return kNumPaises;
     }
