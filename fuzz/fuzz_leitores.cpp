@@ -7,6 +7,8 @@
 //   [1321, 3073)  a national team
 //   [3073, 4394)  an extra foreign club, offered by the scan whatever its header says
 // A valid club plays beside the first one, so the world holds more than one.
+// The whole input is also read as an options file: any text reads, and a key
+// written into it reads back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "data/arquivos.h"
 #include "data/estado.h"
 #include "data/mundo.h"
+#include "data/opcoes.h"
 
 // Runs whose national team joined the world with players (the deterministic
 // driver checks that its inputs get that far).
@@ -102,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     (void)decodificaselecao({selecao, nselecao});
     (void)decodificaclube({dados, n});
     (void)decodificaselecao({dados, n});
+
+    const std::string_view ini(reinterpret_cast<const char*>(dados), n);
+    (void)valorini(ini, kSecaoOpcoes, "opsom");
+    const std::string comchave = comvalorini(ini, kSecaoOpcoes, "opsalvar", "2");
+    confere(valorini(comchave, kSecaoOpcoes, "opsalvar") == "2", "opção gravada lida de volta");
 
     poepastajogo(pasta());
     static const bool vizinho = (gravavizinho(), true);

@@ -9,6 +9,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/mundo.h"
+#include "data/opcoes.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/arbitros.h"

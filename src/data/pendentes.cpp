@@ -3,7 +3,6 @@
 namespace q12 {
 
 // Empty until their features land; see the header for each one's place.
-void leopcoesjogo() {}
 void esvaziarlistascarreira() {}
 void classificaeurocopa() {}
 void mensagensboasvindas() {}

@@ -12,7 +12,6 @@
 namespace q12 {
 
 // --- World creation and the club choice --------------------------------------
-void leopcoesjogo();              // options from quadrela.ini into the career
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
 void classificaeurocopa();        // Eurocopa qualification
 void mensagensboasvindas();       // one welcome message per human club

@@ -1,6 +1,12 @@
 #include "ui/dialogo_decisoes_qt.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <algorithm>
 
@@ -9,6 +15,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/motor.h"
+#include "saves/salvos.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/sons.h"
@@ -50,7 +57,80 @@ void DecisoesQt::disputapenaltis(DisputaPenaltis& d) {
     t.exec();
 }
 
-void DecisoesQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quadrela 2012", qsutf8(texto)); }
+void DecisoesQt::mensagem(const std::string& texto) {
+    // The caller may be showing the hourglass (a save): the box takes the arrow.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox::information(pai_, "Quadrela 2012", qsutf8(texto));
+    QApplication::restoreOverrideCursor();
+}
+
+std::string DecisoesQt::nomesalvo() {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    DialogoNomeSalvo d(pai_);
+    d.exec();
+    QApplication::restoreOverrideCursor();
+    return d.nome();
+}
+
+// --- Naming a save ---------------------------------------------------------------
+
+DialogoNomeSalvo::DialogoNomeSalvo(QWidget* pai) : QDialog(pai) {
+    setWindowTitle("Salvar");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    auto* titulo = new QLabel("Salvar jogo", this);
+    titulo->setStyleSheet("font-size: 18px; font-weight: bold;");
+    auto* texto = new QLabel(
+        "Como é a primeira vez que vai salvar você tem que escolher  um nome para o arquivo a ser salvo:", this);
+    texto->setWordWrap(true);
+    campo_ = new QLineEdit(this);
+    campo_->setMaxLength(kMaxNome);
+    // A name, never a path: no folder separators, no control characters.
+    campo_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString::fromUtf8(R"([^/\\\x00-\x1f]*)")), campo_));
+    salvar_ = new QPushButton("Salvar", this);
+    salvar_->setDefault(true);
+    salvar_->setEnabled(false);
+    confirma_ = [this] {
+        return QMessageBox::question(this, "Confirmação", "O arquivo já existe, sobrescreve-lo?",
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
+    connect(salvar_, &QPushButton::clicked, this, [this] { salvar(); });
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(salvar_);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(titulo);
+    l->addWidget(texto);
+    l->addWidget(campo_);
+    l->addLayout(botoes);
+    setMinimumWidth(420);
+    campo_->setFocus();
+}
+
+bool DialogoNomeSalvo::salvar() {
+    const QString t = campo_->text();
+    if (t.isEmpty()) return false;
+    if (existesalvo(t.toStdString())) {
+        ++confirmacoes_;
+        if (!confirma_()) {
+            campo_->setFocus();
+            return false;
+        }
+    }
+    nome_ = t.toStdString();
+    saindo_ = true;
+    accept();
+    return true;
+}
+
+void DialogoNomeSalvo::closeEvent(QCloseEvent* e) {
+    if (saindo_)
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}
 
 // --- Transfer market -----------------------------------------------------------
 

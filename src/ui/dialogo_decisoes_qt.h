@@ -1,6 +1,11 @@
 // The human decisions of the rules as modal dialogs.
 #pragma once
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "match/decisoes.h"
 
@@ -20,9 +25,41 @@ public:
     bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
     bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
     bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
+    // The naming dialog; the name typed, UTF-8 without ".s12".
+    std::string nomesalvo() override;
 
 private:
     QWidget* pai_;
+};
+
+// "Salvar": the name of a career's first save. It is left only by saving
+// under a name (no close button, Alt+F4 and Escape ignored); an existing
+// file of that name is replaced only after "Sim" to the confirmation.
+class DialogoNomeSalvo : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxNome = 30;
+    explicit DialogoNomeSalvo(QWidget* pai = nullptr);
+    QLineEdit* campo() const { return campo_; }
+    QPushButton* botaoSalvar() const { return salvar_; }
+    // "Salvar": false while the box is empty or the overwrite was refused.
+    bool salvar();
+    std::string nome() const { return nome_; }
+    // Test seam: the answer to "O arquivo já existe, sobrescreve-lo?".
+    void poeConfirmacao(std::function<bool()> f) { confirma_ = std::move(f); }
+    int confirmacoes() const { return confirmacoes_; }
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLineEdit* campo_;
+    QPushButton* salvar_;
+    std::string nome_;
+    std::function<bool()> confirma_;
+    int confirmacoes_ = 0;
+    bool saindo_ = false;
 };
 
 }  // namespace q12::ui

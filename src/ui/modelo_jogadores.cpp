@@ -1,5 +1,7 @@
 #include "ui/modelo_jogadores.h"
 
+#include "ui/tela_opcoes.h"
+
 #include <QHeaderView>
 #include <algorithm>
 
@@ -61,6 +63,10 @@ QVariant ModeloJogadores::data(const QModelIndex& i, int papel) const {
             default: return data(i, Qt::DisplayRole);
         }
     }
+    // Sorted views reorder the rows, so only the position colours are set
+    // here; the view alternates its own rows otherwise.
+    if (papel == Qt::BackgroundRole)
+        return c.estado.opcornalista ? QVariant(fundolinhaelenco(j->posicao, i.row())) : QVariant();
     if (papel == Qt::TextAlignmentRole) {
         switch (i.column()) {
             case kPosicao: case kIdade: case kForca: case kLado: return QVariant(Qt::AlignCenter);

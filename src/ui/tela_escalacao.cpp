@@ -18,9 +18,11 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/opcoes.h"
 #include "match/tabelas.h"
 #include "ui/dialogo_contrato.h"
 #include "ui/menu_elenco.h"
+#include "ui/tela_opcoes.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -209,7 +211,10 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     connect(batedor_, &QComboBox::currentIndexChanged, this, [this](int) {
         carreira().clubes[static_cast<size_t>(clube_)].batedor = batedor_->currentData().toInt();
     });
-    connect(salvar_, &QCheckBox::toggled, this, [](bool s) { carreira().estado.opescalacao = s ? 1 : 0; });
+    connect(salvar_, &QCheckBox::toggled, this, [](bool s) {
+        carreira().estado.opescalacao = s ? 1 : 0;
+        gravaopcao(kSecaoOpcoes, "opescalacao", s ? "1" : "0");
+    });
     connect(campo_, &Campo::jogadorSolto, this, [this](int j, int c) { poeJogador(j, c); });
     connect(campo_, &Campo::camisaSoltaEmCamisa, this, [this](int a, int b) { trocaCamisas(a, b); });
     connect(campo_, &Campo::camisaSoltaEmPonto, this, [this](int a, int c) { mudaCodigo(a, c); });
@@ -321,6 +326,8 @@ void TelaEscalacao::montaLista() {
             if (emfim) {
                 it->setBackground(QColor(255, 236, 179));
                 it->setToolTip(dica);
+            } else {
+                it->setBackground(fundolinhaelenco(j.posicao, r));
             }
 
             // Red bars him; amber (an expired contract) only warns.

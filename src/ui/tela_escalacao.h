@@ -55,6 +55,7 @@ public:
     QLabel* avisoContratos() const { return contratos_; }
     QListWidget* formacoes() const { return formacoes_; }
     QPushButton* botaoContrato() const { return contrato_; }
+    QCheckBox* caixaSalvar() const { return salvar_; }
     // Marks on the squad rows of players whose contract ends within 30 days
     // or has ended (Qt::UserRole + 1 on the row's cells).
     static constexpr int kPapelContrato = Qt::UserRole + 1;

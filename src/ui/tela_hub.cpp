@@ -36,6 +36,8 @@
 #include "ui/tela_diajogo.h"
 #include "ui/tela_estadio.h"
 #include "ui/tela_financas.h"
+#include "ui/tela_opcoes.h"
+#include "saves/salvos.h"
 #include "ui/saida.h"
 #include "ui/tela_inicio.h"
 #include "ui/tela_sumula.h"
@@ -371,8 +373,15 @@ void TelaHub::montaMenus() {
     };
 
     QMenu* opcoes = menu("Opções", "Salvar, opções, demissão e saída do jogo");
-    item(opcoes, "Salvar jogo", "Grava a carreira", QKeySequence(Qt::Key_F2));
-    item(opcoes, "Opções", "Velocidade, sons e outras preferências", QKeySequence(Qt::Key_F3));
+    QAction* salvar = item(opcoes, "Salvar jogo", "Grava a carreira", QKeySequence(Qt::Key_F2), true);
+    connect(salvar, &QAction::triggered, this, &TelaHub::salvarJogo);
+    QAction* preferencias =
+        item(opcoes, "Opções", "Velocidade, sons e outras preferências", QKeySequence(Qt::Key_F3), true);
+    connect(preferencias, &QAction::triggered, this, [this] {
+        auto* t = new TelaOpcoes(this);
+        connect(t, &TelaOpcoes::listaAlterada, this, &TelaHub::atualiza);
+        abremodal(t);
+    });
     item(opcoes, "Se demitir", "Deixa o comando do clube");
     opcoes->addSeparator();
     QAction* sair = item(opcoes, "Sair do jogo", "Encerra o programa sem salvar", {}, true);
@@ -459,6 +468,14 @@ void TelaHub::montaMenus() {
     QAction* bola = item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada", {}, !primeirarodada);
     connect(bola, &QAction::triggered, this, [this] { abremodal(new TelaBolaDeOuro(this)); });
     item(rankings, "Time do Ano", "A seleção da temporada passada");
+}
+
+bool TelaHub::salvarJogo() {
+    // The hourglass only while writing: the name is asked first, with the arrow.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = salvajogo();
+    QApplication::restoreOverrideCursor();
+    return ok;
 }
 
 QAction* TelaHub::acao(const QString& texto) const {

@@ -44,6 +44,8 @@ public:
     void atualiza();
     // The cash card alone, after any booking of the club.
     void atualizaCaixa();
+    // "Salvar jogo" (F2): names the career if needed, then writes its file.
+    bool salvarJogo();
     // Lets the hub close (the controller moves on); otherwise closing is refused.
     void liberaFechamento() { podefechar_ = true; }
 

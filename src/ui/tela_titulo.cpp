@@ -7,7 +7,9 @@
 
 #include "data/aleatorio.h"
 #include "data/estado.h"
+#include "ui/controlador.h"
 #include "ui/sons.h"
+#include "ui/tela_carregar.h"
 #include "ui/tela_editor.h"
 #include "ui/tela_novojogo.h"
 
@@ -52,8 +54,6 @@ TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {
     novo_ = botaomenu("Novo Jogo", this);
     carregar_ = botaomenu("Carregar Jogo", this);
     editor_ = botaomenu("Editor Equipes", this);
-    // Its screen arrives with the saved-game feature.
-    carregar_->setEnabled(false);
 
     carregando_ = new QLabel("carregando...", this);
     carregando_->setAlignment(Qt::AlignCenter);
@@ -75,6 +75,18 @@ TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {
 
     connect(novo_, &QPushButton::clicked, this, &TelaTitulo::novoJogo);
     connect(editor_, &QPushButton::clicked, this, [this] { abreeditor(this); });
+    connect(carregar_, &QPushButton::clicked, this, &TelaTitulo::carregarJogo);
+}
+
+void TelaTitulo::carregarJogo() {
+    auto* t = new TelaCarregar(this);
+    t->setAttribute(Qt::WA_DeleteOnClose);
+    // The loaded career replaces everything: the title goes, its hub comes.
+    connect(t, &TelaCarregar::carregado, this, [this] {
+        hide();
+        Controlador::instancia().abreHub();
+    });
+    t->open();
 }
 
 void TelaTitulo::novoJogo() {

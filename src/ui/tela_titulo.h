@@ -22,6 +22,7 @@ protected:
 
 private slots:
     void novoJogo();
+    void carregarJogo();
 
 private:
     QPixmap fundo_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -429,6 +431,44 @@ TEST_F(CriacaoMundo, CadaHumanoGuardaOSeuTecnicoQualquerQueSejaAOrdemDosClubes) 
         ASSERT_GE(tec, 0);
         EXPECT_EQ(c.tecnicos[static_cast<size_t>(tec)].nome.str(), nomes[h]);
         EXPECT_EQ(c.tecnicos[static_cast<size_t>(tec)].clube, c.estado.clubeshumanos[h]);
+    }
+}
+
+// The options file of the game folder goes into the new career, a missing
+// one gives the defaults; the file written meanwhile is the next career's.
+TEST_F(CriacaoMundo, OpcoesDoArquivoEntramNaCarreiraNova) {
+    teste::criaclubes(kBrasil, 25);
+    struct Caso {
+        const char* ini;  // nullptr: no file
+        int32_t velocidade;
+        uint8_t som;
+        int32_t salvar;
+        cor_ cor0;
+    };
+    const Caso casos[] = {
+        {nullptr, 800, 1, 0, 255},
+        {"[opcoes]\nopvelocidade=0\nopsom=0\nopsalvar=2\ncor0=clBlue\ncor1=0\ncor2=0\ncor3=0\ncor4=0\n", 3000, 0, 2,
+         0xFF0000},
+    };
+    for (const auto& k : casos) {
+        std::filesystem::remove(caminhojogo("quadrela.ini"));
+        if (k.ini) std::ofstream(caminhojogo("quadrela.ini")) << k.ini;
+        novacarreira();
+        varredura() = Varredura{};
+        varrecabecalhos();
+        OpcoesNovoJogo o = real({kBrasil}, 2);
+        ASSERT_EQ(iniciajogo(o), "");
+        preparaescolhatimes();
+        ASSERT_EQ(escolhetime(0, 1, "Ana", 29), "");
+        auto r = criamundo();
+        ASSERT_TRUE(r.ok) << r.erro;
+        const estado_& e = carreira().estado;
+        EXPECT_EQ(e.opvelocidade, k.velocidade);
+        EXPECT_EQ(e.opnhvelocidade, 600);
+        EXPECT_EQ(e.opsom, k.som);
+        EXPECT_EQ(e.opintervalo, 1);
+        EXPECT_EQ(e.opsalvar, k.salvar);
+        EXPECT_EQ(e.cor[0], k.cor0);
     }
 }
 

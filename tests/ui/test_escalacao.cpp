@@ -1,14 +1,18 @@
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include <set>
 
 #include "../match/mundinho.h"
 #include "data/aleatorio.h"
 #include "data/estado.h"
+#include "data/opcoes.h"
 #include "match/escalacao.h"
 #include "match/tabelas.h"
 #include "campo_teste.h"
 #include "ui/tela_escalacao.h"
+#include "ui/tela_opcoes.h"
 #include "ui/ui_texto.h"
 
 using namespace q12;
@@ -21,6 +25,46 @@ private slots:
         semeiafixo(12345);
         teste::criamundinho(3);
         carreira().clubes[0].humano = 1;
+    }
+
+    // " Salvar escalação" is an option: the career and the options file at once.
+    void salvarEscalacaoGravaAOpcao() {
+        QTemporaryDir pasta;
+        poepastajogo(pasta.path().toStdString());
+        carreira().estado.opescalacao = 0;
+        {
+            ui::TelaEscalacao t(0, 1);
+            QVERIFY(!t.caixaSalvar()->isChecked());
+            t.caixaSalvar()->setChecked(true);
+            QCOMPARE(int(carreira().estado.opescalacao), 1);
+            QCOMPARE(leconfiguracao("opcoes", "opescalacao"), std::string("1"));
+            t.caixaSalvar()->setChecked(false);
+            QCOMPARE(leconfiguracao("opcoes", "opescalacao"), std::string("0"));
+        }
+        poepastajogo(".");
+    }
+
+    // Rows take their position's colour with "opcornalista", else alternate;
+    // a contract mark stays on top of either.
+    void coresDaListaDoElenco() {
+        estado_& e = carreira().estado;
+        for (int i = 0; i < 5; ++i) e.cor[i] = kCoresPadrao[static_cast<size_t>(i)];
+        for (const int cornalista : {1, 0}) {
+            e.opcornalista = static_cast<uint8_t>(cornalista);
+            ui::TelaEscalacao t(0, 1);
+            int comparadas = 0;
+            for (int r = 0; r < t.lista()->rowCount(); ++r) {
+                const QTableWidgetItem* it = t.lista()->item(r, 1);
+                if (it->data(ui::TelaEscalacao::kPapelContrato).toBool()) continue;
+                const int j = t.lista()->jogadorDaLinha(r);
+                const int pos = carreira().jogadores[static_cast<size_t>(j)].posicao;
+                const QColor esperada = cornalista ? ui::corqtlista(e.cor[pos])
+                                        : r % 2 ? QColor(255, 255, 236) : QColor(Qt::white);
+                QCOMPARE(it->background().color(), esperada);
+                ++comparadas;
+            }
+            QVERIFY(comparadas > 10);
+        }
     }
 
     void montaEscalacaoValida() {

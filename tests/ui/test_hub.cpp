@@ -13,6 +13,7 @@
 #include "ui/tela_transferencias.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_hub.h"
+#include "ui/tela_opcoes.h"
 #include "ui/tela_tabelajogos.h"
 
 using namespace q12;
@@ -73,7 +74,7 @@ private slots:
             QKeySequence tecla;
         };
         const Caso casos[] = {
-            {"Salvar jogo", false, QKeySequence(Qt::Key_F2)},
+            {"Salvar jogo", true, QKeySequence(Qt::Key_F2)},
             {"Se demitir", false, {}},
             {"Sair do jogo", true, {}},
             {"Sobre o jogo", true, {}},
@@ -184,6 +185,27 @@ private slots:
         // Two humans: the turn's owner is named.
         QVERIFY(h.rotuloVez()->isVisible());
         QCOMPARE(h.rotuloVez()->text(), QString("Vez de Ana"));
+        fechahub();
+        h.liberaFechamento();
+    }
+
+    // F3 opens the options over the hub, showing the career's values; its
+    // squad-colour switch asks only the hub that opened it to redraw.
+    void f3AbreOpcoes() {
+        const Turno t = abrehub();
+        ui::TelaHub h(t, nullptr, 60000);
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        tecla(h, Qt::Key_F3);
+        QTRY_VERIFY(aberta<ui::TelaOpcoes>());
+        ui::TelaOpcoes* o = aberta<ui::TelaOpcoes>();
+        QCOMPARE(o->parentWidget(), &h);
+        QVERIFY(o->isModal());
+        QCOMPARE(o->som()->isChecked(), carreira().estado.opsom != 0);
+        QCOMPARE(o->ligas()->count(), static_cast<int>(carreira().paises.size()));
+        foto(o, "hub-opcoes");
+        o->botaoFechar()->click();
+        QTRY_VERIFY(!aberta<ui::TelaOpcoes>());
         fechahub();
         h.liberaFechamento();
     }
