@@ -1,6 +1,7 @@
 // "jogar": a new career played headless, every human deciding as the computer
 // would, up to the season's end or a number of match days.
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 
@@ -380,6 +381,15 @@ std::vector<std::vector<Mudanca>> mudancas(const std::vector<int32_t>& antes) {
 }
 bool sobe(const Mudanca& m) { return m.para > 0 && (m.de == 0 || m.para < m.de); }
 
+// A save of the new season read back into a scratch career and saved again
+// gives the same bytes: nothing of the career is lost at the turn.
+bool idaevoltaigual() {
+    const std::vector<uint8_t> a = serializajogo(carreira());
+    auto copia = std::make_unique<Carreira>();
+    if (!desserializajogo(a.data(), a.size(), *copia)) return false;
+    return serializajogo(*copia) == a;
+}
+
 // The season end of one season; false when --verificar found a broken invariant.
 bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
     Carreira& c = carreira();
@@ -396,7 +406,10 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
     continuafimtemporada();
     iniciatemporada();
     if (verificar)
+    {
         for (std::string& f : verificacarreira(false)) falhas.push_back("nova temporada: " + f);
+        if (!idaevoltaigual()) falhas.push_back("nova temporada: salvar e carregar muda a carreira (" + motivorecusa() + ")");
+    }
     const std::string saude = textosaude(saudecarreira());
     if (emjson) {
         std::string s = "{\"temporada\": " + std::to_string(ano) + ", \"dias\": " + std::to_string(r.dias) +

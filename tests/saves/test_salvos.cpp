@@ -11,6 +11,7 @@
 #include "career/criacao.h"
 #include "career/novojogo.h"
 #include "competitions/estaduais.h"
+#include "competitions/fimtemporada.h"
 #include "comum/elencos.h"
 #include "comum/fixture.h"
 #include "data/aleatorio.h"
@@ -137,6 +138,38 @@ TEST_F(Salvos, IdaEVoltaRefazOQueNaoESalvo) {
         EXPECT_EQ(carreira().dia(k).tipo, calendario[static_cast<size_t>(k - 1)].tipo) << k;
         EXPECT_EQ(carreira().dia(k).data, calendario[static_cast<size_t>(k - 1)].data) << k;
     }
+}
+
+// Saved at the turn of the season, the loaded career plays the same next
+// season as the one that never left memory.
+TEST_F(Salvos, VoltaDaTemporadaCarregadaJogaAMesmaTemporada) {
+    novacarreiramundo();
+    EXPECT_FALSE(jogadias(400));
+    ASSERT_TRUE(abrefimtemporada());
+    ASSERT_FALSE(continuafimtemporada().recusado);
+    ASSERT_GT(iniciatemporada(), 0);
+    Carreira& c = carreira();
+    ASSERT_EQ(c.estado.temporada, 2);
+    c.estado.nomejogo.set("virada.s12");
+    ASSERT_TRUE(salvacarreira());
+    const Bytes virada = learquivo(sav("virada.s12"));
+    ASSERT_EQ(virada, serializajogo(c));
+
+    Bytes fim[2];
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        if (vez == 1) {
+            novacarreira();
+            ASSERT_EQ(carregajogo("virada.s12"), Carga::ok);
+            ASSERT_EQ(serializajogo(carreira()), virada);
+        }
+        semeiafixo(41);
+        EXPECT_FALSE(jogadias(400));
+        EXPECT_TRUE(elencosconferem());
+        fim[vez] = serializajogo(carreira());
+    }
+    // The name differs by nothing: both careers carry "virada.s12".
+    EXPECT_EQ(fim[0], fim[1]);
 }
 
 // --- Layout ------------------------------------------------------------------
