@@ -10,6 +10,7 @@
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/continentais.h"
 #include "competitions/estaduais.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
@@ -328,6 +329,8 @@ PosDia posdia() {
             atualizatabelasgrupos(t);
             progressointer(t);
             break;
+        case kMundial:
+        case kRecopa: progressointer(t); break;
         case kCopaMundo: atualizatabelasgrupos(t); break;
         case kCopaAmerica:
         case kEurocopa:

@@ -32,13 +32,13 @@ constexpr bool kDisponivel[] = {
     true,   // league
     true,   // national cup
     true,   // state championships
-    false,  // first continental competition
-    false,  // club world cup
-    false,  // second continental competition
+    true,   // first continental competition
+    true,   // club world cup
+    true,   // second continental competition
     false,  // World Cup
     false,  // Copa América
     false,  // Eurocopa
-    false,  // Recopa
+    true,   // Recopa
 };
 static_assert(std::size(kDisponivel) == kRecopa + 1);
 

@@ -10,6 +10,7 @@
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/continentais.h"
 #include "competitions/copa.h"
 #include "competitions/estaduais.h"
 #include "competitions/recordes.h"
@@ -191,6 +192,8 @@ void passo19dinheiro() { dinheiroiniciotemporada(); }
 void novatemporada() {
     passo01livros();
     passo02tecnicos();
+    // Qualification reads the ended season's order, before promotion rewrites it.
+    if (C().estado.inter1) guardaclassificacaocontinental();
     passo03sobedesce();
     passo04listas();
     passo05renovar();

@@ -1,5 +1,6 @@
 #include "competitions/matamata.h"
 
+#include "competitions/continentais.h"
 #include "competitions/copa.h"
 #include "data/enums.h"
 
@@ -8,7 +9,9 @@ namespace q12 {
 void avancamatamata(int tipo) {
     switch (tipo) {
         case kCopa: avancacopas(); break;
-        default: break;  // the continental knock-outs are not built yet
+        case kInter1:
+        case kInter2: avancamatamatacontinental(tipo); break;
+        default: break;
     }
 }
 

@@ -10,9 +10,7 @@ void listaexcedentes() {}
 void zeracontadoresselecoes() {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
-void progressointer(int) {}
 void progressoselecoes(int) {}
-bool escolhemundial() { return true; }
 void movimentospendentes() {}
 void iniciaselecoes(int) {}
 void ofertasfimtemporada() {}
@@ -44,7 +42,6 @@ void envelhecerJogadores() {}
 void liberatecnicosofertas() {}
 void janelatransferencias() {}
 void novotorneioselecoes(int) {}
-void continentaisnovatemporada() {}
 void ofertaclubedemitido(int, int) {}
 
 }  // namespace q12

@@ -21,9 +21,7 @@ void zeracontadoresselecoes();    // national-team tournament counters
 // --- The day cycle -----------------------------------------------------------
 void passosprimeirolote(int clube);    // moods, morale, call-up notice
 void passossegundolote(int clube);     // deaths, call-ups
-void progressointer(int tipo);         // continental competitions' stage (4, 6)
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
-bool escolhemundial();                 // the club world cup's clubs; false fails
 void movimentospendentes();            // moves to and from national teams
 void iniciaselecoes(int tipo);         // national-team tournament start
 void ofertasfimtemporada();            // job offers at season end
@@ -54,7 +52,6 @@ void envelhecerJogadores();   // ageing, retirements and youth players
 void liberatecnicosofertas();          // every manager available for offers
 void janelatransferencias();           // computer clubs' season-end transfer window
 void novotorneioselecoes(int tipo);    // the new year's national-team tournament (7..9)
-void continentaisnovatemporada();      // qualification, draws, skeletons, Recopa
 void ofertaclubedemitido(int tecnico, int clube);  // the offers screen with that club alone
 
 // --- Contracts: inbox notices ------------------------------------------------

@@ -302,8 +302,9 @@ OpcoesNovoJogo tudopedido(std::vector<int> paises, int formato) {
     return o;
 }
 
-// Competitions that cannot be played yet are left out of the career, so
-// asking for everything still opens on the hub of a league day.
+// Competitions that cannot be played yet are left out of the career, and
+// the continental ones wait for the second season, so asking for everything
+// still opens on the hub of a league day.
 TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
     teste::criaclubes(kBrasil, 45, [](int i) { return 1 + i % 25; });
     teste::criaclubes(11, 30);
@@ -322,11 +323,18 @@ TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
         auto r = criamundo();
         ASSERT_TRUE(r.ok) << r.erro;
         const Carreira& c = carreira();
-        for (int tipo : {kInter1, kMundial, kInter2, kRecopa, kCopaMundo, kCopaAmerica, kEurocopa, kConvocacao}) {
+        for (int tipo : {kCopaMundo, kCopaAmerica, kEurocopa, kConvocacao}) {
             EXPECT_FALSE(competicaodisponivel(tipo)) << tipo;
             EXPECT_EQ(primeirodiadotipo(tipo), -1) << formato << " " << tipo;
         }
-        EXPECT_EQ(c.estado.estadual + c.estado.inter1 + c.estado.inter2, 0);
+        // The club competitions between continents are played, from the
+        // second season on: the first has none of their days.
+        for (int tipo : {kInter1, kMundial, kInter2, kRecopa}) {
+            EXPECT_TRUE(competicaodisponivel(tipo)) << tipo;
+            EXPECT_EQ(primeirodiadotipo(tipo), -1) << formato << " " << tipo;
+        }
+        EXPECT_EQ(c.estado.estadual, 0);
+        EXPECT_EQ(c.estado.inter1 + c.estado.inter2, 2);
         EXPECT_EQ(c.estado.copamundo + c.estado.eurocopa + c.estado.copaamerica, 0);
         // The national cup is played: its first day may come before the league's.
         EXPECT_EQ(c.estado.copa, 1);
