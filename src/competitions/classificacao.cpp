@@ -122,9 +122,14 @@ void registraresultado(int casa, int golscasa, int golsfora, int fora, int tipo)
     clube_* a = clubeptr(casa);
     clube_* b = clubeptr(fora);
     if (!a || !b) return;
-    // The South American second competition opens with a knock-out round,
-    // never a group stage, though the European stage counter says "groups".
-    if (tipo == kInter2 && confederacao(a->pais) == 1 && confederacao(b->pais) == 1) return;
+    // The South American second competition opens with a knock-out round on
+    // the first two days (while the European counter is still on its first
+    // two group days): those results fill its own column, so the groups of
+    // its draw list show their points; its later rounds count nowhere.
+    if (tipo == kInter2 && confederacao(a->pais) == 1 && confederacao(b->pais) == 1) {
+        const estado_& e = carreira().estado;
+        if (e.turnointer2 != 1 || e.etapainter2 > 2) return;
+    }
     auto lado = [tipo](clube_& c, int pro, int contra) {
         somacontador(c, kPartidas, tipo, 1);
         somacontador(c, kGolsPro, tipo, pro);
@@ -294,7 +299,7 @@ void atualizatabelasgrupos(int tipo) {
     else if (tipo == kInter1)
         regioes = {kRegiaoSul, kRegiaoEuropa};
     else if (tipo == kInter2)
-        regioes = {kRegiaoEuropa};  // the South American edition has no group stage
+        regioes = {kRegiaoSul, kRegiaoEuropa};
     else if (tipo >= kCopaMundo && tipo <= kEurocopa)
         regioes = {0};
     std::vector<timesort_> t;

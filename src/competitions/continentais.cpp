@@ -76,16 +76,9 @@ public:
         if (c >= 0) usados_.push_back(c);
     }
     bool usado(int32_t c) const { return std::find(usados_.begin(), usados_.end(), c) != usados_.end(); }
-    // A place with row -1 is the holder's.
-    void detentor(int32_t c) { detentor_ = c; }
+    // A place with row -1 (the holder's) or -2 is filled by the caller.
     int32_t toma(Vaga v) {
-        if (v.linha < 0) {
-            if (clubevalido(detentor_) && !usado(detentor_)) {
-                usa(detentor_);
-                return detentor_;
-            }
-            return -1;
-        }
+        if (v.linha < 0) return -1;
         for (size_t k = 0; k < N; ++k) {
             const size_t l = (static_cast<size_t>(v.linha) + k) % N;
             for (int e = k == 0 ? v.entrada : 1; e <= 10; ++e) {
@@ -103,7 +96,6 @@ public:
 private:
     const std::array<LinhaContinental, N>& linhas_;
     std::vector<int32_t> usados_;
-    int32_t detentor_ = -1;
 };
 
 template <size_t N, size_t M>
@@ -500,6 +492,104 @@ LinhasContinentais linhascontinentais() {
     return r;
 }
 
+namespace {
+
+// A competition's places in draw order: 8 seeds, then 24 others.
+struct ListaVagas {
+    std::array<Vaga, 32> v{};
+    size_t n = 0;
+    void poe(int linha, int entrada) { v[n++] = {linha, entrada}; }
+};
+
+ListaVagas vagassul(int tipo, bool detentor) {
+    ListaVagas l;
+    // The second competition's entries follow the first's in every row.
+    const bool primeira = tipo == kInter1;
+    for (int p : {kBra, kArg})
+        for (int e = 1; e <= 4; ++e) l.poe(p, (primeira ? 0 : 4) + e);
+    for (int p : {kUru, kPar, kChi, kClm, kMex})
+        for (int e = 1; e <= 3; ++e) l.poe(p, (primeira ? 0 : 3) + e);
+    if (primeira) {
+        l.poe(kEqu, 1);
+        l.poe(kEqu, 2);
+        if (detentor) l.poe(-1, 0);  // the holder's place
+        else l.poe(kEqu, 3);
+    } else {
+        for (int e = detentor ? 3 : 4, k = 0; k < 3; ++k) l.poe(kEqu, e + k);
+    }
+    for (int p : {kPer, kBol, kVen})
+        for (int e = 1; e <= 2; ++e) l.poe(p, (primeira ? 0 : 2) + e);
+    return l;
+}
+
+// `chipre`, `din`, `hun`: the places chosen by chance (row -2 in the zones).
+ListaVagas vagaseuropa(int tipo, Vaga chipre, Vaga din, Vaga hun) {
+    ListaVagas l;
+    if (tipo == kInter1) {
+        for (int p : {kIng, kEsp, kIta, kAle})
+            for (int e = 1; e <= 2; ++e) l.poe(p, e);
+        for (int p : {kIng, kEsp, kIta})
+            for (int e = 3; e <= 4; ++e) l.poe(p, e);
+        l.poe(kAle, 3);
+        for (int e = 1; e <= 3; ++e) l.poe(kFra, e);
+        for (int p : {kHol, kPor})
+            for (int e = 1; e <= 2; ++e) l.poe(p, e);
+        for (int p : {kRus, kUcr, kGre, kRom, kEsc, kBel, kTur}) l.poe(p, 1);
+        l.v[l.n++] = chipre;
+        l.v[l.n++] = din;
+        l.v[l.n++] = hun;
+        return l;
+    }
+    for (int p : {kIng, kEsp, kIta})
+        for (int e = 5; e <= 6; ++e) l.poe(p, e);
+    l.poe(kAle, 4);
+    l.poe(kAle, 5);
+    for (int p : {kIng, kEsp, kIta}) l.poe(p, 7);
+    l.poe(kFra, 4);
+    l.poe(kFra, 5);
+    for (int p : {kHol, kPor}) {
+        l.poe(p, 3);
+        l.poe(p, 4);
+    }
+    l.poe(kRus, 2);
+    l.poe(kRus, 3);
+    for (int p : {kUcr, kGre, kRom, kEsc, kBel}) l.poe(p, 2);
+    l.poe(kTur, 2);
+    l.poe(kTur, 3);
+    l.poe(kAle, 7);
+    for (int p : {kPol, kSui, kGeo, kNor, kBos}) l.poe(p, 1);
+    return l;
+}
+
+template <size_t N>
+void compoe(Compositor<N>& comp, const ListaVagas& l, ComposicaoContinental& r) {
+    for (size_t k = 0; k < 32; ++k) {
+        const int32_t c = k < l.n ? comp.toma(l.v[k]) : -1;
+        (k < 8 ? r.cabecas[k] : r.outros[k - 8]) = c;
+    }
+    auto cheio = [](const auto& a) { return std::none_of(a.begin(), a.end(), [](int32_t c) { return c < 0; }); };
+    r.completa = cheio(r.cabecas) && cheio(r.outros);
+}
+
+}  // namespace
+
+std::array<int, 10> zonascontinentais(int pais) {
+    std::array<int, 10> z{};
+    const bool sul = std::find(kListaSul.begin(), kListaSul.end(), pais) != kListaSul.end();
+    int linha = -1;
+    if (sul) linha = static_cast<int>(std::find(kListaSul.begin(), kListaSul.end(), pais) - kListaSul.begin());
+    else if (std::find(kListaEuropa.begin(), kListaEuropa.end(), pais) != kListaEuropa.end())
+        linha = static_cast<int>(std::find(kListaEuropa.begin(), kListaEuropa.end(), pais) - kListaEuropa.begin());
+    if (linha < 0) return z;
+    for (int tipo : {kInter2, kInter1}) {
+        const ListaVagas l = sul ? vagassul(tipo, false) : vagaseuropa(tipo, {-2, 0}, {-2, 0}, {-2, 0});
+        for (size_t k = 0; k < l.n; ++k)
+            if (l.v[k].linha == linha && l.v[k].entrada >= 1 && l.v[k].entrada <= 10)
+                z[static_cast<size_t>(l.v[k].entrada - 1)] = tipo;
+    }
+    return z;
+}
+
 ComposicaoContinente compoesul(LinhasContinentais linhas, int detentor) {
     ComposicaoContinente r;
     if (!clubevalido(detentor)) detentor = -1;
@@ -512,80 +602,28 @@ ComposicaoContinente compoesul(LinhasContinentais linhas, int detentor) {
             l.back() = -1;
         }
     Compositor<11> comp(linhas.sul);
-    comp.detentor(detentor);
-    const bool temdetentor = detentor >= 0;
-    constexpr std::array<Vaga, 8> cab1 = {{{kBra, 1}, {kBra, 2}, {kBra, 3}, {kBra, 4}, {kArg, 1}, {kArg, 2}, {kArg, 3}, {kArg, 4}}};
-    std::array<Vaga, 24> out1{};
-    size_t n = 0;
-    for (int p : {kUru, kPar, kChi, kClm, kMex})
-        for (int e = 1; e <= 3; ++e) out1[n++] = {p, e};
-    out1[n++] = {kEqu, 1};
-    out1[n++] = {kEqu, 2};
-    out1[n++] = temdetentor ? Vaga{-1, 0} : Vaga{kEqu, 3};
-    for (int p : {kPer, kBol, kVen})
-        for (int e = 1; e <= 2; ++e) out1[n++] = {p, e};
-    // The holder's place goes first so that no filled place takes it.
-    std::array<int32_t, 1> h{};
-    if (temdetentor) preenche(comp, std::array<Vaga, 1>{{{-1, 0}}}, h.data());
-    comp.detentor(-1);
-    preenche(comp, cab1, r.primeira.cabecas.data());
-    preenche(comp, out1, r.primeira.outros.data());
-    if (temdetentor) r.primeira.outros[17] = h[0];
+    // The holder is taken before any place could be filled with it.
+    comp.usa(detentor);
+    const ListaVagas l1 = vagassul(kInter1, detentor >= 0);
+    compoe(comp, l1, r.primeira);
+    for (size_t k = 0; k < l1.n; ++k)
+        if (l1.v[k].linha < 0) r.primeira.outros[k - 8] = detentor;
     auto cheio = [](const auto& a) { return std::none_of(a.begin(), a.end(), [](int32_t c) { return c < 0; }); };
     r.primeira.completa = cheio(r.primeira.cabecas) && cheio(r.primeira.outros);
-
-    constexpr std::array<Vaga, 8> cab2 = {{{kBra, 5}, {kBra, 6}, {kBra, 7}, {kBra, 8}, {kArg, 5}, {kArg, 6}, {kArg, 7}, {kArg, 8}}};
-    std::array<Vaga, 24> out2{};
-    n = 0;
-    for (int p : {kUru, kPar, kChi, kClm, kMex})
-        for (int e = 4; e <= 6; ++e) out2[n++] = {p, e};
-    for (int e = temdetentor ? 3 : 4, k = 0; k < 3; ++k) out2[n++] = {kEqu, e + k};
-    for (int p : {kPer, kBol, kVen})
-        for (int e = 3; e <= 4; ++e) out2[n++] = {p, e};
-    const bool ok = preenche(comp, cab2, r.segunda.cabecas.data());
-    r.segunda.completa = preenche(comp, out2, r.segunda.outros.data()) && ok;
+    compoe(comp, vagassul(kInter2, detentor >= 0), r.segunda);
     return r;
 }
 
 ComposicaoContinente compoeeuropa(const LinhasContinentais& linhas) {
     ComposicaoContinente r;
     Compositor<28> comp(linhas.europa);
-    constexpr std::array<Vaga, 8> cab1 = {{{kIng, 1}, {kIng, 2}, {kEsp, 1}, {kEsp, 2}, {kIta, 1}, {kIta, 2}, {kAle, 1}, {kAle, 2}}};
-    std::array<Vaga, 24> out1{};
-    size_t n = 0;
-    for (int p : {kIng, kEsp, kIta})
-        for (int e = 3; e <= 4; ++e) out1[n++] = {p, e};
-    out1[n++] = {kAle, 3};
-    for (int e = 1; e <= 3; ++e) out1[n++] = {kFra, e};
-    for (int p : {kHol, kPor})
-        for (int e = 1; e <= 2; ++e) out1[n++] = {p, e};
-    for (int p : {kRus, kUcr, kGre, kRom, kEsc, kBel, kTur}) out1[n++] = {p, 1};
     // Chipre's champion, or Rep. Tcheca's (2 in 10, and whenever Chipre has none).
     const bool tcheca = random(10) > 7 || !clubevalido(linhas.europa[kChp][0]);
-    out1[n++] = {tcheca ? kTch : kChp, 1};
-    out1[n++] = umdentre(comp, std::array<int, 3>{kDin, kCro, kBul});
-    out1[n++] = umdentre(comp, std::array<int, 4>{kHun, kSer, kSue, kAus});
-    bool ok = preenche(comp, cab1, r.primeira.cabecas.data());
-    r.primeira.completa = preenche(comp, out1, r.primeira.outros.data()) && ok;
-
-    constexpr std::array<Vaga, 8> cab2 = {{{kIng, 5}, {kIng, 6}, {kEsp, 5}, {kEsp, 6}, {kIta, 5}, {kIta, 6}, {kAle, 4}, {kAle, 5}}};
-    std::array<Vaga, 24> out2{};
-    n = 0;
-    for (int p : {kIng, kEsp, kIta}) out2[n++] = {p, 7};
-    for (int p : {kFra, kHol, kPor}) {
-        const int e = p == kFra ? 4 : 3;
-        out2[n++] = {p, e};
-        out2[n++] = {p, e + 1};
-    }
-    out2[n++] = {kRus, 2};
-    out2[n++] = {kRus, 3};
-    for (int p : {kUcr, kGre, kRom, kEsc, kBel}) out2[n++] = {p, 2};
-    out2[n++] = {kTur, 2};
-    out2[n++] = {kTur, 3};
-    out2[n++] = {kAle, 7};
-    for (int p : {kPol, kSui, kGeo, kNor, kBos}) out2[n++] = {p, 1};
-    ok = preenche(comp, cab2, r.segunda.cabecas.data());
-    r.segunda.completa = preenche(comp, out2, r.segunda.outros.data()) && ok;
+    const Vaga chipre{tcheca ? kTch : kChp, 1};
+    const Vaga din = umdentre(comp, std::array<int, 3>{kDin, kCro, kBul});
+    const Vaga hun = umdentre(comp, std::array<int, 4>{kHun, kSer, kSue, kAus});
+    compoe(comp, vagaseuropa(kInter1, chipre, din, hun), r.primeira);
+    compoe(comp, vagaseuropa(kInter2, chipre, din, hun), r.segunda);
     return r;
 }
 
@@ -725,6 +763,13 @@ std::vector<std::array<int32_t, 4>> gruposcontinentais(int tipo, int regiao) {
     if (tipo != kInter1 && tipo != kInter2) return g;
     // The group fixtures hold the members: round 1 turn 1 pairs 1-2 and 3-4.
     const auto& t = C().tabela;
+    if (tipo == kInter2 && regiao == kRegiaoSul) {
+        // No group stage: its draw list, two first-round ties per group.
+        const auto p = primeirafasesul();
+        for (size_t k = 0; k < 8 && p[2 * k].rodada == 1 && p[2 * k + 1].rodada == 1; ++k)
+            g.push_back({p[2 * k].clube1, p[2 * k].clube2, p[2 * k + 1].clube1, p[2 * k + 1].clube2});
+        return g;
+    }
     for (size_t i = 0; i + 1 < t.size() && g.size() < 8; ++i) {
         const jogo_& a = t[i];
         if (a.tipo != tipo || a.competicao != regiao || a.rodada != 1 || a.turno != 1) continue;

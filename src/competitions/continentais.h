@@ -34,6 +34,11 @@ inline constexpr int kRecopaSul = 29;
 // draw and the tables' zone colours read the same table.
 int vagascontinentais(int pais, int tipo, int confederacao);
 
+// The competition (4, 6 or 0) each of a country's places 1..10 leads to,
+// read from the draw's own places (the places chosen by chance excluded):
+// the tables' zone colours.
+std::array<int, 10> zonascontinentais(int pais);
+
 // Row of a played country: `ordem` is its division-1 final order (20
 // entries, -1 empty), `campeaocopa` its cup winner or -1.
 LinhaContinental linhaclassificacao(int pais, const int32_t* ordem, int campeaocopa);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "competitions/calendario.h"
+#include "competitions/continentais.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/enums.h"
@@ -23,36 +24,6 @@ namespace {
 constexpr int kAlturaLinha = 22;
 
 // Continental places of a country's top division (first, second competition).
-struct Vagas {
-    int primeira, segunda;
-};
-Vagas vagascontinentais(int pais) {
-    if (confederacao(pais) == 1) {
-        switch (pais) {
-            case 11: case 29: return {4, 4};
-            case 26: case 151: case 198: return {2, 2};
-            case 42: case 46: case 60: case 131: case 150: case 195: return {3, 3};
-            default: return {0, 0};
-        }
-    }
-    if (confederacao(pais) != 0 || pais == kPersonalizado) return {0, 0};
-    Vagas v{0, 0};
-    switch (pais) {
-        case 65: case 97: case 104: v.primeira = 4; break;
-        case 3: case 72: v.primeira = 3; break;
-        case 85: case 154: v.primeira = 2; break;
-        case 21: case 62: case 78: case 159: case 160: case 162: case 192: case 193: v.primeira = 1; break;
-        default: break;
-    }
-    switch (pais) {
-        case 3: case 65: case 72: case 97: case 104: v.segunda = 3; break;
-        case 85: case 154: case 162: case 192: v.segunda = 2; break;
-        case 21: case 27: case 62: case 76: case 78: case 142: case 152: case 160: case 180: case 193: v.segunda = 1; break;
-        default: break;
-    }
-    return v;
-}
-
 QString ordinal(int d) { return QString::number(d) + QString::fromUtf8("ª divisão"); }
 
 // A colour swatch and its meaning, for the legend under the tables.
@@ -88,11 +59,13 @@ std::vector<Zona> zonasdivisao(int indicepais, int divisao, int linhas) {
         for (int k = std::max(de, 1); k <= ate && k <= linhas; ++k) z[static_cast<size_t>(k - 1)] = zona;
     };
     if (divisao == 1) {
-        const Vagas v = vagascontinentais(p.pais);
-        const int v1 = c.estado.inter1 ? v.primeira : 0;
-        const int v2 = c.estado.inter2 ? v.segunda : 0;
-        pinta(1, v1, Zona::continental1);
-        pinta(v1 + 1, v1 + v2, Zona::continental2);
+        // The places the continental draw itself takes from this table.
+        const auto zonas = zonascontinentais(p.pais);
+        for (int k = 1; k <= 10 && k <= linhas; ++k) {
+            const int t = zonas[static_cast<size_t>(k - 1)];
+            if (t == kInter1 && c.estado.inter1) z[static_cast<size_t>(k - 1)] = Zona::continental1;
+            if (t == kInter2 && c.estado.inter2) z[static_cast<size_t>(k - 1)] = Zona::continental2;
+        }
     } else {
         pinta(1, m, Zona::acesso);
     }

@@ -132,11 +132,27 @@ TEST_F(Tabelas, MataMataECopasNaoMexemNaTabela) {
         EXPECT_EQ(lecontador(clube(1), kDerrotas, tipo), 1) << tipo;
     }
     // The South American second competition has no group stage: its first
-    // knock-out round, played while the European groups run, counts nowhere.
+    // knock-out round (the first two days, while the European groups run)
+    // counts in its own column so that its draw groups show points; its
+    // later rounds, on the European group days 3..6, count nowhere.
     clube(2).pais = clube(3).pais = kBrasil;
-    registraresultado(2, 1, 0, 3, kInter2);
-    EXPECT_EQ(lecontador(clube(2), kPartidas, kInter2), 0);
-    EXPECT_EQ(lecontador(clube(3), kPartidas, kInter2), 0);
+    struct Caso {
+        int turno, etapa, partidas;
+    };
+    for (const Caso k : {Caso{1, 1, 1}, Caso{1, 2, 1}, Caso{1, 3, 0}, Caso{2, 1, 0}, Caso{2, 3, 0}}) {
+        SCOPED_TRACE(testing::Message() << k.turno << "/" << k.etapa);
+        poecontador(clube(2), kPartidas, kInter2, 0);
+        poecontador(clube(3), kPartidas, kInter2, 0);
+        poecontador(clube(2), kPontos, kInter2, 0);
+        e.turnointer2 = k.turno;
+        e.etapainter2 = k.etapa;
+        const int antes = lecontador(clube(2), kPartidas, kInter1);
+        registraresultado(2, 1, 0, 3, kInter2);
+        EXPECT_EQ(lecontador(clube(2), kPartidas, kInter2), k.partidas);
+        EXPECT_EQ(lecontador(clube(3), kPartidas, kInter2), k.partidas);
+        EXPECT_EQ(lecontador(clube(2), kPontos, kInter2), 3 * k.partidas);
+        EXPECT_EQ(lecontador(clube(2), kPartidas, kInter1), antes);  // never the first competition's column
+    }
 }
 
 // --- Table order -----------------------------------------------------------
