@@ -13,6 +13,7 @@
 #include "cli/comandos.h"
 #include "cli/tabelas_texto.h"
 #include "competitions/classificacao.h"
+#include "competitions/continentais.h"
 #include "competitions/copa.h"
 #include "competitions/estaduais.h"
 #include "competitions/fimtemporada.h"
@@ -381,6 +382,88 @@ std::vector<std::vector<Mudanca>> mudancas(const std::vector<int32_t>& antes) {
 }
 bool sobe(const Mudanca& m) { return m.para > 0 && (m.de == 0 || m.para < m.de); }
 
+// --- The season's continental editions (before the season end clears the fixtures)
+
+struct EdicaoContinental {
+    int tipo, regiao;
+    const char* nome;
+};
+constexpr EdicaoContinental kEdicoes[] = {{kInter1, kRegiaoSul, "Taça Libertadores"},
+                                          {kInter1, kRegiaoEuropa, "Liga dos Campeões"},
+                                          {kInter2, kRegiaoSul, "Copa Sul-Americana"},
+                                          {kInter2, kRegiaoEuropa, "Liga Europa da UEFA"}};
+
+const char* nomefasecontinental(int rodada) {
+    switch (rodada) {
+        case 1: return "1ª Fase";
+        case 4: return "Oitavas de final";
+        case 5: return "Quartas de final";
+        case 6: return "Semi-final";
+        case 7: return "Final";
+        default: return "";
+    }
+}
+
+// The ties of an edition in bracket order: the South American second
+// competition's first round, then the 15 of the round of 16 onwards.
+std::vector<ConfrontoContinental> confrontosedicao(const EdicaoContinental& x) {
+    std::vector<ConfrontoContinental> v;
+    if (x.tipo == kInter2 && x.regiao == kRegiaoSul)
+        for (const auto& k : primeirafasesul()) v.push_back(k);
+    for (const auto& k : chaveamentocontinental(x.tipo, x.regiao)) v.push_back(k);
+    return v;
+}
+
+std::string textocontinentais() {
+    std::string s;
+    const int t = carreira().estado.temporada;
+    for (const EdicaoContinental& x : kEdicoes) {
+        const auto grupos = gruposcontinentais(x.tipo, x.regiao);
+        if (grupos.empty()) continue;
+        s += std::string("  ") + x.nome + "\n";
+        for (size_t g = 0; g < grupos.size(); ++g) {
+            s += "    Grupo " + std::to_string(g + 1) + ":";
+            for (size_t m = 0; m < 4; ++m) s += std::string(m ? "," : "") + " " + nomeoupadrao(grupos[g][m]);
+            s += "\n";
+        }
+        for (const ConfrontoContinental& k : confrontosedicao(x)) {
+            if (k.rodada == 0) continue;
+            s += std::string("    ") + nomefasecontinental(k.rodada) + ": " + nomeoupadrao(k.clube1) + " " +
+                 (k.resultado.empty() ? "x" : k.resultado) + " " + nomeoupadrao(k.clube2) + "\n";
+        }
+        s += "    Campeão: " + nomeoupadrao(campeaocontinental(x.tipo, x.regiao, t)) + "\n";
+    }
+    return s;
+}
+
+std::string jsoncontinentais() {
+    std::string s = "[";
+    const int t = carreira().estado.temporada;
+    bool primeiro = true;
+    auto clube = [](int x) { return clubevalido(x) ? json(nomeclube(x)) : std::string("null"); };
+    for (const EdicaoContinental& x : kEdicoes) {
+        const auto grupos = gruposcontinentais(x.tipo, x.regiao);
+        if (grupos.empty()) continue;
+        s += std::string(primeiro ? "" : ", ") + "{\"nome\": " + json(x.nome) + ", \"grupos\": [";
+        primeiro = false;
+        for (size_t g = 0; g < grupos.size(); ++g) {
+            s += g ? ", [" : "[";
+            for (size_t m = 0; m < 4; ++m) s += (m ? ", " : "") + clube(grupos[g][m]);
+            s += "]";
+        }
+        s += "], \"confrontos\": [";
+        bool pk = true;
+        for (const ConfrontoContinental& k : confrontosedicao(x)) {
+            if (k.rodada == 0) continue;
+            s += std::string(pk ? "" : ", ") + "{\"fase\": " + json(nomefasecontinental(k.rodada)) + ", \"clube1\": " +
+                 clube(k.clube1) + ", \"clube2\": " + clube(k.clube2) + ", \"resultado\": " + json(k.resultado) + "}";
+            pk = false;
+        }
+        s += "], \"campeao\": " + clube(campeaocontinental(x.tipo, x.regiao, t)) + "}";
+    }
+    return s + "]";
+}
+
 // A save of the new season read back into a scratch career and saved again
 // gives the same bytes: nothing of the career is lost at the turn.
 bool idaevoltaigual() {
@@ -397,6 +480,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
     if (verificar) falhas = verificacarreira(true);
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
+    const std::string continentais = emjson ? jsoncontinentais() : textocontinentais();
     abrefimtemporada();
     const auto mud = mudancas(antes);
     const int ano = 2011 + temporadaencerrada();
@@ -430,7 +514,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
             }
             s += "}";
         }
-        s += "], \"internacional\": " + jsonresumo(inter) + ", \"saude\": " + json(saude) + ", \"falhas\": [";
+        s += "], \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais + ", \"saude\": " + json(saude) + ", \"falhas\": [";
         for (size_t k = 0; k < falhas.size(); ++k) s += std::string(k ? ", " : "") + json(falhas[k]);
         std::printf("%s]}\n", s.c_str());
     } else {
@@ -448,6 +532,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
             }
         }
         for (const LinhaResumo& l : inter) std::printf("  %s\n", linharesumo(l).c_str());
+        std::printf("%s", continentais.c_str());
         std::printf("Saúde: %s\n", saude.c_str());
         if (verificar) {
             std::printf("Verificação: %s\n", falhas.empty() ? "ok" : quantidade(static_cast<long long>(falhas.size()), "falha", "falhas").c_str());

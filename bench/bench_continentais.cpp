@@ -1,0 +1,80 @@
+// The continental competitions on the largest world: the draw of both
+// continents, and a whole second season (the first with both competitions,
+// the Recopa aside) played headless.
+#include <benchmark/benchmark.h>
+
+#include "comum.h"
+
+#include "career/ciclo.h"
+#include "competitions/continentais.h"
+#include "competitions/fimtemporada.h"
+#include "data/enums.h"
+#include "data/estado.h"
+#include "match/diadejogo.h"
+
+namespace {
+
+long jogaate_fim() {
+    long jogos = 0;
+    bool hub = true;
+    while (q12::carreira().estado.tipodia != q12::kNada) {
+        if (hub)
+            for (q12::Turno t = q12::abrehub(); t.humano >= 0; t = q12::proximoturno()) q12::segundolotehub(t.lote);
+        q12::preparadiadejogo();
+        q12::joga_dia_inteiro();
+        jogos += q12::estadodia().jogosdodia;
+        const q12::PosDia p = q12::posdia();
+        if (p.tela == q12::TelaSeguinte::fimtemporada) break;
+        hub = p.depois != q12::TelaSeguinte::diadejogo;
+    }
+    return jogos;
+}
+
+void viraTemporada() {
+    q12::abrefimtemporada();
+    q12::continuafimtemporada();
+    q12::iniciatemporada();
+}
+
+// The first season of the largest career, then its season end: the world
+// the second season's draw and matches run on.
+bool segundatemporada() {
+    if (!q12::bench::novacarreiramaior(7)) return false;
+    jogaate_fim();
+    viraTemporada();
+    return q12::carreira().estado.temporada == 2;
+}
+
+void BM_SorteioDoisContinentes(benchmark::State& st) {
+    q12::poepastajogo(q12::bench::pastamundopadrao());
+    if (!segundatemporada()) {
+        st.SkipWithError("world creation failed");
+        return;
+    }
+    for (auto _ : st) {
+        const q12::LinhasContinentais l = q12::linhascontinentais();
+        const auto sul = q12::compoesul(l, -1);
+        const auto eur = q12::compoeeuropa(l);
+        for (const auto* c : {&sul.primeira, &sul.segunda, &eur.primeira, &eur.segunda})
+            benchmark::DoNotOptimize(q12::sorteiagrupos(*c));
+    }
+}
+BENCHMARK(BM_SorteioDoisContinentes)->Unit(benchmark::kMicrosecond);
+
+void BM_TemporadaComContinentais(benchmark::State& st) {
+    q12::poepastajogo(q12::bench::pastamundopadrao());
+    long jogos = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!segundatemporada()) {
+            st.SkipWithError("world creation failed");
+            break;
+        }
+        st.ResumeTiming();
+        jogos += jogaate_fim();
+    }
+    st.counters["partidas"] = static_cast<double>(jogos) / static_cast<double>(std::max<int64_t>(1, st.iterations()));
+}
+BENCHMARK(BM_TemporadaComContinentais)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
