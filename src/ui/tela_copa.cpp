@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "competitions/calendario.h"
+#include "competitions/continentais.h"
 #include "competitions/copa.h"
 #include "competitions/registro.h"
 #include "data/enums.h"
@@ -56,7 +58,9 @@ TelaCopa::TelaCopa(int indicepais, QWidget* pai) : QDialog(pai) {
     paises_ = new QComboBox(this);
     const auto& ps = carreira().paises;
     for (size_t i = 0; i < ps.size(); ++i) paises_->addItem(qsutf8(nomepais(ps[i].pais)), static_cast<int>(i));
-    paises_->setVisible(ps.size() > 1);
+    const bool sul = carreira().estado.inter2 && carreira().estado.temporada >= 2;
+    if (sul) paises_->addItem("Copa Sul-Americana", kSulAmericana);
+    paises_->setVisible(ps.size() > 1 || sul);
 
     auto* grade = new QGridLayout;
     grade->setHorizontalSpacing(6);
@@ -101,7 +105,7 @@ TelaCopa::TelaCopa(int indicepais, QWidget* pai) : QDialog(pai) {
     auto* topo = new QHBoxLayout;
     topo->addWidget(titulo_, 1);
     topo->addWidget(new QLabel("País:", this));
-    topo->itemAt(1)->widget()->setVisible(ps.size() > 1);
+    topo->itemAt(1)->widget()->setVisible(ps.size() > 1 || sul);
     topo->addWidget(paises_);
     auto* baixo = new QHBoxLayout;
     baixo->addStretch();
@@ -121,11 +125,26 @@ TelaCopa::TelaCopa(int indicepais, QWidget* pai) : QDialog(pai) {
 
 void TelaCopa::mostra(int indicepais) {
     const Carreira& c = carreira();
-    if (indicepais < 0 || static_cast<size_t>(indicepais) >= c.paises.size()) return;
-    const int pais = c.paises[static_cast<size_t>(indicepais)].pais;
-    titulo_->setText(qsutf8("Tabela da Copa " + paiscomartigo(pais)));
+    const bool sul = indicepais == kSulAmericana;
+    if (!sul && (indicepais < 0 || static_cast<size_t>(indicepais) >= c.paises.size())) return;
+    std::array<PosicaoCopa, 31> chave{};
+    int campeao = -1;
+    if (sul) {
+        // Its first round, then the round of 16 to the final: a 32-club cup's shape.
+        titulo_->setText("Tabela Copa Sul-Americana");
+        size_t p = 0;
+        auto poe = [&](const ConfrontoContinental& x) {
+            chave[p++] = PosicaoCopa{x.clube1, x.clube2, 0, x.rodada, x.resultado};
+        };
+        for (const auto& x : primeirafasesul()) poe(x);
+        for (const auto& x : chaveamentocontinental(kInter2, kRegiaoSul)) poe(x);
+        campeao = campeaocontinental(kInter2, kRegiaoSul, c.estado.temporada);
+    } else {
+        titulo_->setText(qsutf8("Tabela da Copa " + paiscomartigo(c.paises[static_cast<size_t>(indicepais)].pais)));
+        chave = chaveamentocopa(indicepais);
+        campeao = campeaocopa(indicepais);
+    }
     setWindowTitle(titulo_->text());
-    const auto chave = chaveamentocopa(indicepais);
     for (size_t p = 0; p < chave.size(); ++p) {
         const PosicaoCopa& x = chave[p];
         Caixa& k = caixas_[p];
@@ -156,7 +175,6 @@ void TelaCopa::mostra(int indicepais) {
         k.resultado->setText(conhecidos ? QString::fromStdString(x.resultado) : QString());
         k.resultado->setVisible(!lista);
     }
-    const int campeao = campeaocopa(indicepais);
     campeao_->setText(clubevalido(campeao) ? "Campeão: " + qs(c.clubes[static_cast<size_t>(campeao)].nome) : QString());
     campeao_->setVisible(clubevalido(campeao));
 }

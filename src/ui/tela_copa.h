@@ -13,7 +13,9 @@ namespace q12::ui {
 class TelaCopa : public QDialog {
     Q_OBJECT
 public:
-    // `indicepais`: the played country shown first.
+    // `indicepais`: the played country shown first, or the view of the South
+    // American second competition's bracket ("Tabela Copa Sul-Americana").
+    static constexpr int kSulAmericana = -2;
     explicit TelaCopa(int indicepais, QWidget* pai = nullptr);
 
     void mostra(int indicepais);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 
+#include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "club/contratos.h"
 #include "club/financas.h"
@@ -32,6 +33,7 @@
 #include "ui/tela_busca.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_copa.h"
+#include "ui/tela_matamata.h"
 #include "ui/tela_clube.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_estadio.h"
@@ -400,12 +402,20 @@ void TelaHub::montaMenus() {
         t->setWindowModality(Qt::ApplicationModal);
         t->show();
     });
-    item(jogos, "Tabela Sul-Americana", "Jogos da Sul-Americana");
+    QAction* sulamericana = item(jogos, "Tabela Sul-Americana", "Chaveamento da Copa Sul-Americana", {}, true);
+    sulamericana->setVisible(e.inter2 != 0 && e.temporada >= 2);
+    connect(sulamericana, &QAction::triggered, this, [this] { abremodal(new TelaCopa(TelaCopa::kSulAmericana, this)); });
     QAction* copa = item(jogos, "Tabela Copa", "Chaveamento da copa nacional", {}, true);
     copa->setVisible(e.copa != 0);
     connect(copa, &QAction::triggered, this, [this] { abremodal(new TelaCopa(indicepaisdoclube(turno_.clube), this)); });
-    QAction* fase2 = item(jogos, "2ª fase - Competições internacionais", "Mata-mata das competições continentais");
+    QAction* fase2 = item(jogos, "2ª fase - Competições internacionais", "Mata-mata das competições continentais", {}, true);
     fase2->setVisible(e.inter1 != 0);
+    connect(fase2, &QAction::triggered, this, [this] {
+        const auto& cs = carreira().clubes;
+        const bool europa = turno_.clube >= 0 && static_cast<size_t>(turno_.clube) < cs.size() &&
+                            confederacao(cs[static_cast<size_t>(turno_.clube)].pais) != 1;
+        abremodal(new TelaMataMata(kInter1, europa ? kRegiaoEuropa : kRegiaoSul, this));
+    });
     QAction* amistosos = item(jogos, "Jogos Amistosos", "Marque amistosos nos dias livres", QKeySequence(Qt::Key_F9), true);
     connect(amistosos, &QAction::triggered, this, [this] {
         auto* t = new TelaAmistoso(turno_.clube, false, this);

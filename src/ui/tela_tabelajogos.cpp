@@ -11,6 +11,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "ui/estilo.h"
+#include "ui/tela_matamata.h"
 #include "ui/tela_novojogo.h"
 #include "ui/tela_sumula.h"
 #include "ui/ui_texto.h"
@@ -61,8 +62,15 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
     anterior_ = new QPushButton("<", this);
     proxima_ = new QPushButton(">", this);
     fase2_ = new QPushButton("Tabela 2ª fase", this);
-    fase2_->setEnabled(false);
-    fase2_->setToolTip("O chaveamento da 2ª fase ainda não está disponível");
+    fase2_->setToolTip("O chaveamento da 2ª fase");
+    connect(fase2_, &QPushButton::clicked, this, [this] {
+        const bool sul = visao_ == kLibertadores || visao_ == kSulAmericana;
+        auto* t = new TelaMataMata(visao_ == kLibertadores || visao_ == kLigaCampeoes ? kInter1 : kInter2,
+                                   sul ? kRegiaoSul : kRegiaoEuropa, this);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->setWindowModality(Qt::ApplicationModal);
+        t->show();
+    });
     auto* seletores = new QHBoxLayout;
     seletores->addWidget(local_);
     seletores->addWidget(anterior_);
