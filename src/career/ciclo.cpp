@@ -5,6 +5,7 @@
 #include "club/contratos.h"
 #include "club/emprestimos.h"
 #include "club/mercado.h"
+#include "club/mercadocpu.h"
 #include "club/estadio.h"
 #include "club/financas.h"
 #include "club/valores.h"
@@ -301,7 +302,6 @@ PosDia posdia() {
     }
     c.etapadia = kDiaProcessado;
     const int t = e.tipodia;
-    const int diajogado = e.diaatual;
     // 1. The match day is over.
     estadodia().fase = FaseDia::fechado;
     registracaixa();
@@ -382,7 +382,7 @@ PosDia posdia() {
         ofertasmeiotemporada();
         trocatecnicos();
         humanojoga = humanojoganodia(n);
-        transferencias(transferenciasdodia(diajogado));
+        transferencias(transferenciasdodia(e.diaatual));
     } else if (t == kEstadual) {
         for (auto& s : c.estaduais) s.jogouhoje = 0;
         trocatecnicos();

@@ -9,6 +9,7 @@
 #include "career/criacao.h"
 #include "career/verificacao.h"
 #include "club/financas.h"
+#include "club/leilao.h"
 #include "cli/cmd_novo.h"
 #include "cli/comandos.h"
 #include "cli/tabelas_texto.h"
@@ -58,6 +59,7 @@ Resumo jogatemporada(long maxdias, PrimeiraTela primeira) {
         r.jogos += estadodia().jogosdodia;
         const PosDia p = posdia();
         if (p.tela == TelaSeguinte::finalestadual) continuacampeoes();
+        if (p.tela == TelaSeguinte::leilao || p.depois == TelaSeguinte::leilao) leiloescomputador(p.leiloes, fatormercado());
         if (p.tela == TelaSeguinte::fimtemporada) {
             r.fim = true;
             break;
