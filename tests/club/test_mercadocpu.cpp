@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/verificacao.h"
 #include "club/leilao.h"
 #include "club/mercado.h"
 #include "club/mercado_comum.h"
@@ -132,6 +133,28 @@ TEST_F(MercadoCpu, SemVendedorOuSemClubesNadaAcontece) {
   EXPECT_EQ(transferenciaComputador(), 0);
   transferencias(5);
   EXPECT_TRUE(carreira().ultimastransferencias.empty());
+}
+
+TEST_F(MercadoCpu, ConferenciaDasTrocasApontaDinheiroQueSumiu) {
+  enche(0, 20);
+  enche(1, 24);
+  enche(2, 16);
+  enche(3, 16);
+  recontar();
+  const RetratoMercado antes = retratomercado();
+  int movidos = 0;
+  for (int i = 0; i < 50; ++i)
+    movidos += transferenciaComputador() != 0;
+  ASSERT_GT(movidos, 0);
+  EXPECT_TRUE(verificatrocas(antes).empty());
+  // A human's sale to the computer: the buyer keeps his cash, so the check,
+  // which holds only where every buyer pays, names both sides' lines.
+  const RetratoMercado depois = retratomercado();
+  venderAoComputador(elenco(0)[0], 2, false, false, 300'000);
+  const auto falhas = verificatrocas(depois);
+  ASSERT_EQ(falhas.size(), 1u);
+  EXPECT_NE(falhas[0].find("clube 2: compras 0"), std::string::npos)
+      << falhas[0];
 }
 
 // --- Surplus listing
