@@ -30,4 +30,4 @@ int clubeinicialsorteado();
 // Last club a market search may pick (nclubes + nextras - 1), -1 when none.
 int ultimoclubemercado();
 
-} // namespace q12
+}  // namespace q12
