@@ -5,6 +5,7 @@
 #include "club/contratos.h"
 #include "club/emprestimos.h"
 #include "club/mercado.h"
+#include "club/mercadocpu.h"
 #include "club/estadio.h"
 #include "club/financas.h"
 #include "club/valores.h"
@@ -76,23 +77,6 @@ Turno turnode(int slot) {
     return t;
 }
 
-int transferenciasdodia(int dia) {
-    const estado_& e = carreira().estado;
-    int b;
-    if (e.formato == 2) {
-        if (dia <= 62) b = 3;
-        else if (dia <= 119) b = 1;
-        else if (dia <= 135) b = random(2);
-        else b = 2 + random(2);
-    } else {
-        if (dia < 60) b = 3;
-        else if (dia <= 92) b = 1;
-        else if (dia <= 101) b = 1 + random(3);
-        else b = 3 + random(3);
-    }
-    if (e.temporada >= 6) b += 3;
-    return b;
-}
 
 std::string nomeclube(int clube) { return cp1252_para_utf8(carreira().clubes[static_cast<size_t>(clube)].nome.str()); }
 
@@ -105,6 +89,27 @@ bool temamistosoclube(int clube, tdata data) {
 }  // namespace
 
 double fatormercado() { return fator; }
+
+int transferenciasdodia(int dia) {
+    const estado_& e = carreira().estado;
+    int b;
+    if (e.formato == 2) {
+        if (dia <= 62) b = 3;
+        else if (dia <= 119) b = 1;
+        else if (dia <= 135) b = random(2);
+        else b = 2 + random(2);
+    } else if (e.formato == 4) {
+        if (dia < 60) b = 3;
+        else if (dia <= 92) b = 1;
+        else if (dia <= 101) b = 1 + random(3);
+        else b = 3 + random(3);
+    } else {
+        b = 2;
+    }
+    if (e.temporada >= 6) b += 3;
+    return b;
+}
+
 void poeganchosalvar(GanchoSalvar g) { ganchosalvar = g; }
 
 bool temamistoso(tdata data) {
@@ -302,7 +307,6 @@ PosDia posdia() {
     }
     c.etapadia = kDiaProcessado;
     const int t = e.tipodia;
-    const int diajogado = e.diaatual;
     // 1. The match day is over.
     estadodia().fase = FaseDia::fechado;
     registracaixa();
@@ -385,7 +389,7 @@ PosDia posdia() {
         ofertasmeiotemporada();
         trocatecnicos();
         humanojoga = humanojoganodia(n);
-        transferencias(transferenciasdodia(diajogado));
+        transferencias(transferenciasdodia(e.diaatual));
     } else if (t == kEstadual) {
         for (auto& s : c.estaduais) s.jogouhoje = 0;
         trocatecnicos();

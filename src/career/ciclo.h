@@ -155,5 +155,8 @@ std::string confirmaamistoso(int clube, int adversario, tdata data, bool emcasa)
 bool marcaramistoso(int clube, int adversario, tdata data, bool emcasa);
 // The auction price factor drawn when the hub opens (0, 0.1 or -0.1).
 double fatormercado();
+// How many computer-to-computer transfers follow a league day, for `dia`, the
+// next day with something scheduled (some counts are drawn).
+int transferenciasdodia(int dia);
 
 }  // namespace q12

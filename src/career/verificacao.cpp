@@ -1,6 +1,7 @@
 #include "career/verificacao.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "competitions/classificacao.h"
@@ -203,6 +204,41 @@ void jogos(Falhas& f) {
 }
 
 }  // namespace
+
+RetratoMercado retratomercado() {
+    const Carreira& c = carreira();
+    RetratoMercado r;
+    r.transferencias = c.ultimastransferencias.size();
+    for (const financas_& f : c.financas) {
+        r.vendas.push_back(f.vendajogadores);
+        r.compras.push_back(f.comprajogadores);
+    }
+    return r;
+}
+
+std::vector<std::string> verificatrocas(const RetratoMercado& antes) {
+    const Carreira& c = carreira();
+    Falhas f;
+    const size_t n = std::min(c.financas.size(), antes.vendas.size());
+    std::vector<int64_t> vendas(n, 0), compras(n, 0);
+    for (size_t i = antes.transferencias; i < c.ultimastransferencias.size(); ++i) {
+        const transferencia_& t = c.ultimastransferencias[i];
+        if (t.valor < 0) f.add("transferência %zu: valor %d", i, t.valor);
+        if (t.de >= 0 && static_cast<size_t>(t.de) < n) vendas[static_cast<size_t>(t.de)] += t.valor;
+        if (t.para >= 0 && static_cast<size_t>(t.para) < n) compras[static_cast<size_t>(t.para)] += t.valor;
+    }
+    constexpr int64_t kSaturado = INT32_MAX;
+    for (size_t k = 0; k < n; ++k) {
+        const int64_t dv = c.financas[k].vendajogadores - antes.vendas[k];
+        const int64_t dc = c.financas[k].comprajogadores - antes.compras[k];
+        if (c.financas[k].vendajogadores < kSaturado && dv != vendas[k])
+            f.add("clube %zu: vendas %lld, transferências %lld", k, static_cast<long long>(dv), static_cast<long long>(vendas[k]));
+        if (c.financas[k].comprajogadores < kSaturado && dc != compras[k])
+            f.add("clube %zu: compras %lld, transferências %lld", k, static_cast<long long>(dc), static_cast<long long>(compras[k]));
+    }
+    if (f.repetidas) f.v.push_back("... e mais " + std::to_string(f.repetidas));
+    return f.v;
+}
 
 std::vector<std::string> verificacarreira(bool fimdetemporada) {
     Falhas f;

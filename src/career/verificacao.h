@@ -15,6 +15,18 @@ namespace q12 {
 // every league table complete and consistent.
 std::vector<std::string> verificacarreira(bool fimdetemporada = false);
 
+// The market ledger lines at one moment, to check the trades that follow.
+struct RetratoMercado {
+    size_t transferencias = 0;
+    std::vector<int64_t> vendas, compras;  // per club, whole units
+};
+RetratoMercado retratomercado();
+// Every paid move recorded since `antes` moved its price out of the buyer's
+// purchases line and into the seller's sales line, nothing more: money only
+// changes hands. Valid over steps where every buyer pays (the computer's
+// trades, the window, auctions), not over a human's sale to the computer.
+std::vector<std::string> verificatrocas(const RetratoMercado& antes);
+
 struct SaudeCarreira {
     int clubes = 0;              // clubs of the played countries and the extras
     int jogadores = 0;           // players with a club

@@ -4,11 +4,14 @@
 #include <memory>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "career/ciclo.h"
 #include "career/criacao.h"
 #include "career/verificacao.h"
 #include "club/financas.h"
+#include "club/leilao.h"
 #include "cli/cmd_novo.h"
 #include "cli/comandos.h"
 #include "cli/tabelas_texto.h"
@@ -46,7 +49,9 @@ void jogaumdia(bool hub) {
     joga_dia_inteiro(nullptr);
 }
 
-Resumo jogatemporada(long maxdias, PrimeiraTela primeira) {
+// With `trocas`, the market steps after each day are checked: every paid
+// move there only hands money from buyer to seller.
+Resumo jogatemporada(long maxdias, PrimeiraTela primeira, std::vector<std::string>* trocas = nullptr) {
     Resumo r;
     bool hub = primeira == PrimeiraTela::hub;
     while (maxdias < 0 || r.dias < maxdias) {
@@ -57,8 +62,13 @@ Resumo jogatemporada(long maxdias, PrimeiraTela primeira) {
         jogaumdia(hub);
         ++r.dias;
         r.jogos += estadodia().jogosdodia;
+        const RetratoMercado antes = trocas ? retratomercado() : RetratoMercado{};
         const PosDia p = posdia();
         if (p.tela == TelaSeguinte::finalestadual) continuacampeoes();
+        if (p.tela == TelaSeguinte::leilao || p.depois == TelaSeguinte::leilao) leiloescomputador(p.leiloes, fatormercado());
+        if (trocas)
+            for (const std::string& f : verificatrocas(antes))
+                trocas->push_back("mercado do dia " + std::to_string(carreira().estado.diaatual) + ": " + f);
         if (p.tela == TelaSeguinte::fimtemporada) {
             r.fim = true;
             break;
@@ -474,10 +484,10 @@ bool idaevoltaigual() {
 }
 
 // The season end of one season; false when --verificar found a broken invariant.
-bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
+bool encerratemporada(const Resumo& r, bool emjson, bool verificar, std::vector<std::string> falhas = {}) {
     Carreira& c = carreira();
-    std::vector<std::string> falhas;
-    if (verificar) falhas = verificacarreira(true);
+    if (verificar)
+        for (std::string& f : verificacarreira(true)) falhas.push_back(std::move(f));
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
     const std::string continentais = emjson ? jsoncontinentais() : textocontinentais();
@@ -546,12 +556,13 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
 int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar) {
     bool ok = true;
     for (long k = 0; k < n; ++k) {
-        const Resumo r = jogatemporada(-1, primeira);
+        std::vector<std::string> trocas;
+        const Resumo r = jogatemporada(-1, primeira, verificar ? &trocas : nullptr);
         if (!r.fim) {
             std::fprintf(stderr, "A temporada %ld não terminou\n", k + 1);
             return 1;
         }
-        ok = encerratemporada(r, emjson, verificar) && ok;
+        ok = encerratemporada(r, emjson, verificar, std::move(trocas)) && ok;
         primeira = PrimeiraTela::hub;
     }
     return ok || !verificar ? 0 : 3;

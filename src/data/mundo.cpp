@@ -6,6 +6,7 @@
 
 #include "career/extras.h"
 #include "club/mercado.h"
+#include "club/mercadocpu.h"
 #include "club/valores.h"
 #include "competitions/selecoes.h"
 #include "data/ajudantes.h"

@@ -6,7 +6,6 @@ namespace q12 {
 void esvaziarlistascarreira() {}
 void classificaeurocopa() {}
 void mensagensboasvindas() {}
-void listaexcedentes() {}
 void zeracontadoresselecoes() {}
 void passosprimeirolote(int) {}
 void passossegundolote(int) {}
@@ -16,7 +15,6 @@ void iniciaselecoes(int) {}
 void ofertasfimtemporada() {}
 void ofertasmeiotemporada() {}
 void trocatecnicos() {}
-void transferencias(int) {}
 void ajustalimites() {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
@@ -40,7 +38,6 @@ void renovarJogadores() {}
 void envelhecerJogadores() {}
 
 void liberatecnicosofertas() {}
-void janelatransferencias() {}
 void novotorneioselecoes(int) {}
 void ofertaclubedemitido(int, int) {}
 

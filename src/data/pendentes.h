@@ -15,7 +15,6 @@ namespace q12 {
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
 void classificaeurocopa();        // Eurocopa qualification
 void mensagensboasvindas();       // one welcome message per human club
-void listaexcedentes();           // computer clubs list their surplus players
 void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
@@ -27,7 +26,6 @@ void iniciaselecoes(int tipo);         // national-team tournament start
 void ofertasfimtemporada();            // job offers at season end
 void ofertasmeiotemporada();           // mid-season offers to humans
 void trocatecnicos();                  // computer managers' changes
-void transferencias(int quantas);      // computer-to-computer transfers
 
 // --- Line-ups and the match day ----------------------------------------------
 void ajustalimites();                                  // after the day's line-ups
@@ -50,7 +48,6 @@ void envelhecerJogadores();   // ageing, retirements and youth players
 
 // --- Season end: steps of other features, in the new season's order ----------
 void liberatecnicosofertas();          // every manager available for offers
-void janelatransferencias();           // computer clubs' season-end transfer window
 void novotorneioselecoes(int tipo);    // the new year's national-team tournament (7..9)
 void ofertaclubedemitido(int tecnico, int clube);  // the offers screen with that club alone
 

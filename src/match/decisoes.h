@@ -45,6 +45,13 @@ public:
     virtual bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao);
     // A computer club of division `divisao` asks to borrow the player ("Proposta de empréstimo").
     virtual bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao);
+    // --- Auctions: the human whose club is `clube` bids on `jogador` (the
+    // starting price `inicial`, units): the amount typed in thousands, ""
+    // for no bid. The automatic decisions do not bid.
+    virtual std::string lanceleilao(int jogador, int clube, int64_t inicial) {
+        (void)jogador, (void)clube, (void)inicial;
+        return "";
+    }
     // --- Saving: the career has no file name yet ("Salvar jogo"). The name
     // typed (UTF-8, without ".s12"), or "" to leave the career unsaved.
     virtual std::string nomesalvo() { return ""; }

@@ -1,5 +1,7 @@
 #include "ui/controlador.h"
 
+#include <utility>
+
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "match/diadejogo.h"
 #include "match/escalacao.h"
 #include "ui/dialogo_decisoes_qt.h"
+#include "ui/dialogo_leilao.h"
 #include "ui/tela_campeoesestaduais.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_escalacao.h"
@@ -218,6 +221,7 @@ void Controlador::abreResultados() {
 void Controlador::continuar() {
     const PosDia p = posdia();
     if (p.recusado) return;
+    leiloes_ = p.leiloes;
     if (p.tela == TelaSeguinte::finalestadual) {
         abreCampeoesEstaduais(p.depois);
         return;
@@ -246,8 +250,14 @@ void Controlador::segue(TelaSeguinte t) {
     switch (t) {
         case TelaSeguinte::diadejogo: abreDiaJogo(); break;
         case TelaSeguinte::fimtemporada: abreFimTemporada(); break;
-        // Auctions and the national-team hub are not built yet: the hub.
-        case TelaSeguinte::leilao:
+        case TelaSeguinte::leilao: {
+            // The series runs over the results screen, then the hub opens.
+            const int n = std::exchange(leiloes_, 0);
+            if (n > 0) leiloesdocomputador(n, fatormercado(), atual_);
+            abreHub();
+            break;
+        }
+        // The national-team hub is not built yet: the hub.
         case TelaSeguinte::hubselecoes:
         case TelaSeguinte::hub:
         case TelaSeguinte::finalestadual: abreHub(); break;

@@ -57,6 +57,7 @@ private:
     // The state champions' screen, then the screen the day cycle named.
     void abreCampeoesEstaduais(TelaSeguinte depois);
     void segue(TelaSeguinte t);
+    int leiloes_ = 0;  // computer auctions the last post-day step asked for
     void troca(QWidget* nova);
 
     QPointer<QWidget> atual_;

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "career/ciclo.h"
+#include "club/leilao.h"
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -187,8 +189,6 @@ DialogoVenda::DialogoVenda(int jogador, QWidget* pai) : QDialog(pai), indice_(jo
     setMinimumWidth(460);
     const jogador_& j = J(jogador);
     leilao_ = new QRadioButton("Vender jogador no leilão", this);
-    leilao_->setEnabled(false);
-    leilao_->setToolTip("Os leilões ainda não fazem parte do jogo.");
     fixo_ = new QRadioButton("Colocar à venda à espera de um comprador:", this);
     fixo_->setChecked(true);
     auto* grupo = new QButtonGroup(this);
@@ -253,12 +253,23 @@ void DialogoVenda::atualiza() {
     botao_->setText(leilao ? "Iniciar leilão" : "Colocar à venda");
     inicial_->setEnabled(leilao);
     precofixo_->setEnabled(!leilao);
-    botao_->setEnabled(!leilao && precofixo_->valor().has_value());
+    // The starting price may be left empty (100 thousand).
+    const bool inicialvalido = entradavenda(inicial_->campo()->text().toStdString()).valido;
+    botao_->setEnabled(leilao ? inicialvalido : precofixo_->valor().has_value());
 }
 
 QString DialogoVenda::colocar() {
+    if (leilao_->isChecked()) {
+        Leilao l;
+        const QString m = qsutf8(leilaohumano(l, indice_, inicial_->campo()->text().toStdString(), fatormercado()));
+        aviso_->setText(m);
+        if (!m.isEmpty()) return m;
+        leilao__ = l;
+        accept();
+        return {};
+    }
     const auto v = precofixo_->valor();
-    if (leilao_->isChecked() || !v) return QString::fromUtf8(kMsgValorInvalido);
+    if (!v) return QString::fromUtf8(kMsgValorInvalido);
     const QString m = qsutf8(listarJogador(indice_, *v));
     aviso_->setText(m);
     if (m.isEmpty()) accept();

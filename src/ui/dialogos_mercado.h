@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <functional>
 
+#include "club/leilao.h"
 #include "club/mercado.h"
 #include "ui/campo_milhares.h"
 
@@ -63,14 +64,18 @@ private:
     QLabel* aviso_;
 };
 
-// "Venda de jogador": list the player at a fixed price. The auction option
-// stays off until auctions exist.
+// "Venda de jogador": list the player at a fixed price, or put him up for
+// auction from a starting price ("Iniciar leilão" closes the dialog with the
+// auction ready; the caller runs it on the auction screen).
 class DialogoVenda : public QDialog {
     Q_OBJECT
 public:
     explicit DialogoVenda(int jogador, QWidget* pai = nullptr);
-    // "Colocar à venda": "" when listed, else the reason (nothing changes).
+    // "Colocar à venda" / "Iniciar leilão": "" when done, else the reason
+    // (nothing changes).
     QString colocar();
+    // The auction "Iniciar leilão" prepared (jogador 0 when none).
+    const Leilao& leilaoPronto() const { return leilao__; }
 
     QRadioButton* opcaoLeilao() const { return leilao_; }
     QRadioButton* opcaoFixo() const { return fixo_; }
@@ -87,6 +92,7 @@ private:
     CampoMilhares *inicial_, *precofixo_;
     QPushButton* botao_;
     QLabel *nota_, *rotulomulta_, *multa_, *aviso_;
+    Leilao leilao__;
 };
 
 // Another human's club wants one of this human's players.

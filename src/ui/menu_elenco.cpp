@@ -6,6 +6,7 @@
 #include "club/mercado.h"
 #include "data/ajudantes.h"
 #include "data/estado.h"
+#include "ui/dialogo_leilao.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/ui_texto.h"
 
@@ -35,7 +36,12 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
     vender->setToolTip(qsutf8(motivovenda));
     QObject::connect(vender, &QAction::triggered, menu, [p, pai, feito] {
         DialogoVenda d(p, pai);
-        if (d.exec() == QDialog::Accepted && feito) feito();
+        if (d.exec() != QDialog::Accepted) return;
+        if (d.leilaoPronto().jogador > 0) {
+            DialogoLeilao l(d.leilaoPronto(), pai);
+            if (l.inicia()) l.exec();
+        }
+        if (feito) feito();
     });
     if (j.avenda) {
         QAction* retirar = menu->addAction("Retirar da lista de venda");

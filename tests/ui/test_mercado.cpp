@@ -253,7 +253,7 @@ private slots:
         ui::DialogoVenda d(p);
         foto(&d, "venda");
         QCOMPARE(d.botao()->text(), QString("Colocar à venda"));
-        QVERIFY(!d.opcaoLeilao()->isEnabled());
+        QVERIFY(d.opcaoLeilao()->isEnabled());
         QVERIFY(!d.multa()->isHidden());
         QCOMPARE(d.multa()->text(), QString("15% do valor total"));
         for (const char* ruim : {"", "  ", "mil", "-1", "1000000", "0"}) {
