@@ -20,11 +20,9 @@ void ofertasfimtemporada() {}
 void ofertasmeiotemporada() {}
 void trocatecnicos() {}
 void transferencias(int) {}
-void ajustalimites() {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
 void arquivagrupo() {}
-void desenvolvimento() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
 void avisosuspensao(int, int, int) {}
@@ -42,8 +40,5 @@ void avisocontratacaoestrela(int, int) {}
 void avisoestrelasdemais(int) {}
 void avisovenda(int, int) {}
 void avisodevolucaobloqueada(int, int) {}
-
-void renovarJogadores() {}
-void envelhecerJogadores() {}
 
 }  // namespace q12

@@ -21,7 +21,7 @@ void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
 void passosprimeirolote(int clube);    // moods, morale, call-up notice
-void passossegundolote(int clube);     // deaths, call-ups
+void passossegundolote(int clube);     // national-team call-ups
 void progressointer(int tipo);         // continental competitions' stage (4, 6)
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
 bool escolhemundial();                 // the club world cup's clubs; false fails
@@ -33,11 +33,9 @@ void trocatecnicos();                  // computer managers' changes
 void transferencias(int quantas);      // computer-to-computer transfers
 
 // --- Line-ups and the match day ----------------------------------------------
-void ajustalimites();                                  // after the day's line-ups
 void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void arquivagrupo();                   // match archive, ratings, team of the week
-void desenvolvimento();                // weekly development after league and state days
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
 int etapaselecoes();                   // stage of the current tournament: 1, the groups
 void avisosuspensao(int jogador, int clube, int jogos);  // inbox: suspension over one game
@@ -50,10 +48,6 @@ void pontostecnico(int tecnico, int pontos);   // a manager's season record
 void premiaartilheiro(int indicepais, int divisao);
 void registragoleador(int competicao, int clube, int jogador, int gols);  // top-scorer record
 void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
-
-// --- Season end: the players' steps -----------------------------------------
-void renovarJogadores();      // cards, energy, value and wages before the new season
-void envelhecerJogadores();   // ageing, retirements and youth players
 
 // --- Contracts: inbox notices ------------------------------------------------
 void avisotressemanas(int jogador);

@@ -45,6 +45,9 @@ public:
     virtual bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao);
     // A computer club of division `divisao` asks to borrow the player ("Proposta de empréstimo").
     virtual bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao);
+    // --- Squad life cycle: a player of the human's club died after training
+    // ("Falecimento do jogador"); he has already left the club.
+    virtual void falecimento(int jogador);
 };
 
 // The computer's choices; messages are dropped and questions answered yes.
