@@ -20,6 +20,7 @@ public:
     bool vendeaohumano(int jogador, int comprador, int64_t valor, bool sugestao) override;
     bool propostacompra(int jogador, int comprador, int64_t valor, bool sugestao) override;
     bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
+    void falecimento(int jogador) override;
 
 private:
     QWidget* pai_;
