@@ -9,6 +9,7 @@
 #include "career/ciclo.h"
 #include "career/criacao.h"
 #include "career/novojogo.h"
+#include "competitions/fimtemporada.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/enums.h"
@@ -51,5 +52,31 @@ void BM_TemporadaMaior(benchmark::State& st) {
     st.counters["partidas"] = static_cast<double>(jogos) / static_cast<double>(std::max<int64_t>(1, st.iterations()));
 }
 BENCHMARK(BM_TemporadaMaior)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten seasons in a row, each season end opened and continued headless.
+void BM_DezTemporadasMaior(benchmark::State& st) {
+    q12::poepastajogo(q12::bench::pastamundopadrao());
+    constexpr int kTemporadas = 10;
+    long jogos = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (!q12::bench::novacarreiramaior(7)) {
+            st.SkipWithError("world creation failed");
+            break;
+        }
+        st.ResumeTiming();
+        for (int t = 0; t < kTemporadas; ++t) {
+            jogos += jogatemporada();
+            q12::abrefimtemporada();
+            q12::continuafimtemporada();
+            q12::iniciatemporada();
+        }
+    }
+    const double n = static_cast<double>(std::max<int64_t>(1, st.iterations())) * kTemporadas;
+    st.counters["temporadas"] = n;
+    st.counters["partidas/temporada"] = static_cast<double>(jogos) / n;
+    st.counters["s/temporada"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DezTemporadasMaior)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

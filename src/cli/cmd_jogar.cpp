@@ -6,6 +6,7 @@
 
 #include "career/ciclo.h"
 #include "career/criacao.h"
+#include "career/verificacao.h"
 #include "club/financas.h"
 #include "cli/cmd_novo.h"
 #include "cli/comandos.h"
@@ -13,6 +14,7 @@
 #include "competitions/classificacao.h"
 #include "competitions/copa.h"
 #include "competitions/estaduais.h"
+#include "competitions/fimtemporada.h"
 #include "competitions/registro.h"
 #include "data/datas.h"
 #include "data/enums.h"
@@ -346,10 +348,125 @@ void imprimejson(const Resumo& r) {
     std::fputs(s.c_str(), stdout);
 }
 
+// --- Several seasons: each season end opened headless, "Continuar >>" with
+// the automatic answers, then day 1 of the next season ------------------------
+
+std::string linharesumo(const LinhaResumo& l) {
+    return l.competicao + ": " + l.campeao + " | vice: " + l.vice + " | artilheiro: " + l.artilheiro;
+}
+
+std::string jsonresumo(const std::vector<LinhaResumo>& v) {
+    std::string s = "[";
+    for (size_t k = 0; k < v.size(); ++k)
+        s += std::string(k ? ", " : "") + "{\"competicao\": " + json(v[k].competicao) + ", \"campeao\": " +
+             json(v[k].campeao) + ", \"vice\": " + json(v[k].vice) + ", \"artilheiro\": " + json(v[k].artilheiro) + "}";
+    return s + "]";
+}
+
+// Clubs that changed division at the season end, by country index.
+struct Mudanca {
+    int clube, de, para;
+};
+std::vector<std::vector<Mudanca>> mudancas(const std::vector<int32_t>& antes) {
+    const Carreira& c = carreira();
+    std::vector<std::vector<Mudanca>> v(c.paises.size());
+    for (size_t i = 0; i < antes.size() && i < c.clubes.size(); ++i) {
+        if (c.clubes[i].divisao == antes[i]) continue;
+        for (size_t p = 0; p < c.paises.size(); ++p)
+            if (c.paises[p].pais == c.clubes[i].pais) v[p].push_back({static_cast<int>(i), antes[i], c.clubes[i].divisao});
+    }
+    return v;
+}
+bool sobe(const Mudanca& m) { return m.para > 0 && (m.de == 0 || m.para < m.de); }
+
+// The season end of one season; false when --verificar found a broken invariant.
+bool encerratemporada(const Resumo& r, bool emjson, bool verificar) {
+    Carreira& c = carreira();
+    std::vector<std::string> falhas;
+    if (verificar) falhas = verificacarreira(true);
+    std::vector<int32_t> antes(c.clubes.size());
+    for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
+    abrefimtemporada();
+    const auto mud = mudancas(antes);
+    const int ano = 2011 + temporadaencerrada();
+    std::vector<std::vector<LinhaResumo>> resumos;
+    for (size_t p = 0; p < c.paises.size(); ++p) resumos.push_back(resumonacional(static_cast<int>(p)));
+    const auto inter = resumointernacional();
+    continuafimtemporada();
+    iniciatemporada();
+    if (verificar)
+        for (std::string& f : verificacarreira(false)) falhas.push_back("nova temporada: " + f);
+    const std::string saude = textosaude(saudecarreira());
+    if (emjson) {
+        std::string s = "{\"temporada\": " + std::to_string(ano) + ", \"dias\": " + std::to_string(r.dias) +
+                        ", \"partidas\": " + std::to_string(r.jogos) + ", \"paises\": [";
+        for (size_t p = 0; p < c.paises.size(); ++p) {
+            s += std::string(p ? ", " : "") + "{\"pais\": " + json(std::string(nomepais(c.paises[p].pais))) +
+                 ", \"resumo\": " + jsonresumo(resumos[p]);
+            for (const bool subida : {true, false}) {
+                s += subida ? ", \"sobem\": [" : ", \"descem\": [";
+                bool primeiro = true;
+                for (const Mudanca& m : mud[p])
+                    if (sobe(m) == subida) {
+                        s += std::string(primeiro ? "" : ", ") + "{\"clube\": " + json(nomeclube(m.clube)) +
+                             ", \"de\": " + std::to_string(m.de) + ", \"para\": " + std::to_string(m.para) + "}";
+                        primeiro = false;
+                    }
+                s += "]";
+            }
+            s += "}";
+        }
+        s += "], \"internacional\": " + jsonresumo(inter) + ", \"saude\": " + json(saude) + ", \"falhas\": [";
+        for (size_t k = 0; k < falhas.size(); ++k) s += std::string(k ? ", " : "") + json(falhas[k]);
+        std::printf("%s]}\n", s.c_str());
+    } else {
+        std::printf("=== Temporada %d - %d dias, %ld partidas\n", ano, r.dias, r.jogos);
+        for (size_t p = 0; p < c.paises.size(); ++p) {
+            std::printf("%s\n", std::string(nomepais(c.paises[p].pais)).c_str());
+            for (const LinhaResumo& l : resumos[p]) std::printf("  %s\n", linharesumo(l).c_str());
+            for (const bool subida : {true, false}) {
+                std::string t;
+                for (const Mudanca& m : mud[p])
+                    if (sobe(m) == subida)
+                        t += (t.empty() ? "" : ", ") + nomeclube(m.clube) + " (" + std::to_string(m.de) + "->" +
+                             std::to_string(m.para) + ")";
+                if (!t.empty()) std::printf("  %s %s\n", subida ? "Sobem:" : "Descem:", t.c_str());
+            }
+        }
+        for (const LinhaResumo& l : inter) std::printf("  %s\n", linharesumo(l).c_str());
+        std::printf("Saúde: %s\n", saude.c_str());
+        if (verificar) {
+            std::printf("Verificação: %s\n", falhas.empty() ? "ok" : quantidade(static_cast<long long>(falhas.size()), "falha", "falhas").c_str());
+            for (const std::string& f : falhas) std::printf("  %s\n", f.c_str());
+        }
+    }
+    std::fflush(stdout);
+    return falhas.empty();
+}
+
+int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar) {
+    bool ok = true;
+    for (long k = 0; k < n; ++k) {
+        const Resumo r = jogatemporada(-1, primeira);
+        if (!r.fim) {
+            std::fprintf(stderr, "A temporada %ld não terminou\n", k + 1);
+            return 1;
+        }
+        ok = encerratemporada(r, emjson, verificar) && ok;
+        primeira = PrimeiraTela::hub;
+    }
+    return ok || !verificar ? 0 : 3;
+}
+
 int jogar(const Args& a) {
     long long dias = -1;
     if (temopcao(a, "--dias") && (!opcaointeira(a, "--dias", dias) || dias < 0)) {
         std::fprintf(stderr, "Use --dias N (N >= 0)\n");
+        return 2;
+    }
+    long long temporadas = 0;
+    if (temopcao(a, "--temporadas") && (!opcaointeira(a, "--temporadas", temporadas) || temporadas < 1)) {
+        std::fprintf(stderr, "Use --temporadas N (N >= 1)\n");
         return 2;
     }
     if (!preparanovojogo(a, true)) return 1;
@@ -360,6 +477,8 @@ int jogar(const Args& a) {
     }
     // Every human decides as the computer would.
     poedecisoes(nullptr);
+    if (temporadas > 0)
+        return jogatemporadas(static_cast<long>(temporadas), criado.tela, temopcao(a, "--json"), temopcao(a, "--verificar"));
     const auto inicio = std::chrono::steady_clock::now();
     const Resumo r = jogatemporada(static_cast<long>(dias), criado.tela);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -375,8 +494,10 @@ int jogar(const Args& a) {
 }  // namespace
 
 REGISTRA_COMANDO("jogar",
-                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] joga a temporada com decisões "
-                 "automáticas e mostra as tabelas finais, os artilheiros e (--financas) as finanças dos clubes",
-                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}}));
+                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] [--temporadas N [--verificar]] joga a "
+                 "temporada com decisões automáticas e mostra as tabelas finais, os artilheiros e (--financas) as "
+                 "finanças dos clubes; com --temporadas, N temporadas com o resumo de cada fim de temporada",
+                 jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
+                                        {"--verificar"}}));
 
 }  // namespace q12::cli

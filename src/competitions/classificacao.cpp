@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "club/financas.h"
+#include "competitions/fimtemporada.h"
+#include "competitions/recordes.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -63,7 +65,7 @@ void encerradivisao(int indicepais, int divisao, const timesort_* t, int n) {
     if (divisao == 1)
         for (int p = 0; p < n && p < static_cast<int>(kRanking.size()); ++p)
             if (clube_* c = clubeptr(t[p].clube)) c->pontosranking[kLiga - 1] += kRanking[static_cast<size_t>(p)];
-    premiaartilheiro(indicepais, divisao);
+    premiaartilheiro(kLiga, indicepais, divisao);
 }
 
 // Where a club was drawn in its group, for the order of clubs level on

@@ -5,6 +5,8 @@
 #include "club/financas.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/fimtemporada.h"
+#include "competitions/recordes.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -105,6 +107,7 @@ void campeao(int indicepais, int clube, int vice) {
         pontostecnico(tec, 20);
     }
     pagapremioscopa(clube, vice);
+    premiaartilheiro(kCopa, indicepais, -1);
     CL(clube).pontosranking[kCopa - 1] += 10;
     if (clubevalido(vice)) CL(vice).pontosranking[kCopa - 1] += 7;
 }

@@ -9,6 +9,7 @@
 #include "club/financas.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/recordes.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"

@@ -86,7 +86,7 @@ struct estado_ {
     uint8_t r342[2];               // 342
     int32_t turnoestadual;         // 344
     int32_t etapaestadual;         // 348
-    int32_t r352;                  // 352
+    int32_t temporadaencerrada;    // 352: the season the last season end closed, 0 none
     int32_t turnointer1;           // 356
     int32_t etapainter1;           // 360
     int32_t jogointer1;            // 364
@@ -109,7 +109,8 @@ struct estado_ {
                                    //   5258 season mark: national-team tournament started
                                    //   5259 season mark: league-end prizes paid
                                    //   5260 season mark: state champions decided
-                                   //   5261..5263 reserved
+                                   //   5261 season end: 0 none, 1 open, 2 continued (day 1 not started)
+                                   //   5262..5263 reserved
                                    // A season mark is 0 (never) or temporada % 255 + 1.
     uint8_t selecoes5264[4];       // 5264: national-team bookkeeping
     uint8_t diajogo[80];           // 5268: match-day and hub bookkeeping
@@ -159,6 +160,7 @@ static_assert(offsetof(estado_, etapaestadual) == 348);
 static_assert(offsetof(estado_, turnointer1) == 356);
 static_assert(offsetof(estado_, jogointer2) == 376);
 static_assert(offsetof(estado_, etapamundial) == 380);
+static_assert(offsetof(estado_, temporadaencerrada) == 352);
 static_assert(offsetof(estado_, arbitros) == 3968);
 static_assert(offsetof(estado_, tabelasinter) == 4160);
 static_assert(offsetof(estado_, tabelasselecoes) == 4692);
@@ -184,6 +186,8 @@ inline constexpr int kMarcaPasse = 1;
 inline constexpr int kMarcaSelecoes = 2;
 inline constexpr int kMarcaPremiosLiga = 3;
 inline constexpr int kMarcaEstaduais = 4;
+// Byte of posdia that follows the season-end screen (not a season mark).
+inline constexpr int kFimTemporada = 5;
 // Whether mark `byte` of posdia holds the current season; marcatemporada sets it.
 bool marcadanatemporada(int byte);
 void marcatemporada(int byte);

@@ -27,11 +27,7 @@ void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
 void avisosuspensao(int, int, int) {}
 void avisocontusao(int, int, tdata) {}
-void registratitulo(int, int, int, int, int) {}
-void registracampanha(int, int, int, int) {}
 void pontostecnico(int, int) {}
-void premiaartilheiro(int, int) {}
-void registragoleador(int, int, int, int) {}
 void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}
@@ -40,5 +36,11 @@ void avisocontratacaoestrela(int, int) {}
 void avisoestrelasdemais(int) {}
 void avisovenda(int, int) {}
 void avisodevolucaobloqueada(int, int) {}
+
+void liberatecnicosofertas() {}
+void janelatransferencias() {}
+void novotorneioselecoes(int) {}
+void continentaisnovatemporada() {}
+void ofertaclubedemitido(int, int) {}
 
 }  // namespace q12

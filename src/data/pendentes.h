@@ -42,12 +42,15 @@ void avisosuspensao(int jogador, int clube, int jogos);  // inbox: suspension ov
 void avisocontusao(int jogador, int clube, tdata ate);   // inbox: injury over one week
 
 // --- League end and promotion ------------------------------------------------
-void registratitulo(int tipo, int clube, int pais, int colocacao, int divisao);
-void registracampanha(int clube, int etapa, int tipo, int complemento);
 void pontostecnico(int tecnico, int pontos);   // a manager's season record
-void premiaartilheiro(int indicepais, int divisao);
-void registragoleador(int competicao, int clube, int jogador, int gols);  // top-scorer record
 void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
+
+// --- Season end: steps of other features, in the new season's order ----------
+void liberatecnicosofertas();          // every manager available for offers
+void janelatransferencias();           // computer clubs' season-end transfer window
+void novotorneioselecoes(int tipo);    // the new year's national-team tournament (7..9)
+void continentaisnovatemporada();      // qualification, draws, skeletons, Recopa
+void ofertaclubedemitido(int tecnico, int clube);  // the offers screen with that club alone
 
 // --- Contracts: inbox notices ------------------------------------------------
 void avisotressemanas(int jogador);

@@ -1,0 +1,32 @@
+// The history records written as competitions end: titles with the renown
+// they bring, campaigns and top scorers. They are never deleted.
+#pragma once
+#include <cstdint>
+
+#include "data/historico.h"
+
+namespace q12 {
+
+// A placing of a club: tipo 1 with (country id, division), 2 with the
+// country id, 3 with (state index, group), the others with the country id
+// (continent). Appends the title record (with the club's manager), the
+// manager's title record for placings 1 and 2, and the renown.
+void registratitulo(int tipo, int clube, int pais, int colocacao, int divisao);
+// How far a club went in a competition of this season.
+void registracampanha(int clube, int etapa, int tipo, int complemento);
+// The top scorer of a finished competition (registry index) this season.
+void registragoleador(int competicao, int clube, int jogador, int gols);
+
+// Renown points a placing brings: league (division 1 only), cup, first
+// continental, Club World Cup, second continental, Recopa; 0 otherwise.
+int32_t pontosreputacao(int tipo, int colocacao, int divisao);
+// Renown level for a total of renown points (0 "Municipal" .. 5 "Mundial").
+int32_t nivelreputacao(int32_t pontos);
+
+// The club of the first title record of that season with the placing for a
+// registry entry, -1 when none.
+int32_t colocadoem(int competicao, int temporada, int colocacao);
+// That record itself (manager included), nullptr when none.
+const historico_* titulode(int competicao, int temporada, int colocacao);
+
+}  // namespace q12
