@@ -24,6 +24,8 @@ QLabel* cabecalho(const QString& texto, QWidget* pai) {
     return l;
 }
 
+constexpr int kAlturaLinha = 40;
+
 QTableWidget* graderesumo(QWidget* pai) {
     auto* g = new QTableWidget(0, 4, pai);
     g->setHorizontalHeaderLabels({"Competição", "Campeão", "Vice-campeão", "Artilheiro"});
@@ -34,7 +36,7 @@ QTableWidget* graderesumo(QWidget* pai) {
     g->setWordWrap(true);
     // Two lines each: a champion, his prize and his manager.
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->verticalHeader()->setDefaultSectionSize(44);
+    g->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, 170);
     for (int k = 1; k < 4; ++k) g->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Stretch);
@@ -125,10 +127,11 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
     col->addWidget(ano);
     col->addSpacing(8);
     col->addLayout(linhapais);
-    col->addWidget(nacional_, 1);
+    col->addWidget(nacional_);
     col->addSpacing(6);
     col->addWidget(titulointer_);
     col->addWidget(internacional_, 1);
+    if (!inter) col->addStretch(1);
     col->addLayout(baixo);
 
     connect(paises_, &QComboBox::currentIndexChanged, this, &TelaFimTemporada::mostraNacional);
@@ -137,7 +140,11 @@ TelaFimTemporada::TelaFimTemporada(QWidget* pai) : QWidget(pai) {
     mostraNacional();
 }
 
-void TelaFimTemporada::mostraNacional() { enche(nacional_, resumonacional(paises_->currentIndex())); }
+void TelaFimTemporada::mostraNacional() {
+    enche(nacional_, resumonacional(paises_->currentIndex()));
+    // As tall as the most rows a country has (four divisions and the cup).
+    nacional_->setFixedHeight(nacional_->horizontalHeader()->sizeHint().height() + 4 + 5 * kAlturaLinha);
+}
 
 void TelaFimTemporada::abreTimeDoAno() {
     TelaTimeDoAno t(this);

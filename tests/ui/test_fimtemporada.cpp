@@ -2,7 +2,11 @@
 // of the season, its teams, and "Continuar >>" to day 1 of the next one.
 #include <QtTest>
 
+#include <algorithm>
+
 #include "carreira_ui.h"
+#include "career/novojogo.h"
+#include "data/arquivos.h"
 #include "competitions/fimtemporada.h"
 #include "data/enums.h"
 #include "match/decisoes.h"
@@ -33,6 +37,24 @@ struct DecisoesPretemporada : DecisoesAutomaticas {
     }
 };
 
+// Plays every day up to the last one; its post-day step too when `posdia`.
+bool jogaatefim(bool final) {
+    Carreira& c = carreira();
+    bool hub = true;
+    for (int dias = 0; dias < 400; ++dias) {
+        if (hub)
+            for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) segundolotehub(t.lote);
+        preparadiadejogo();
+        joga_dia_inteiro();
+        if (!haoutrodia() && !final) return true;
+        const PosDia p = posdia();
+        if (p.tela == TelaSeguinte::fimtemporada) return true;
+        hub = p.depois != TelaSeguinte::diadejogo;
+        (void)c;
+    }
+    return false;
+}
+
 void salva(QWidget* w, const char* nome) {
     if (qEnvironmentVariableIsEmpty("Q12_TELAS")) return;
     w->grab().save(qEnvironmentVariable("Q12_TELAS") + "/" + nome);
@@ -48,14 +70,7 @@ private slots:
         QVERIFY(teste::criacarreira(1, 4).ok);
         Carreira& c = carreira();
         // Every day but the last one's post-day step, as the screens would.
-        for (int dias = 0;; ++dias) {
-            QVERIFY2(dias < 400, "a temporada não terminou");
-            for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) segundolotehub(t.lote);
-            preparadiadejogo();
-            joga_dia_inteiro();
-            if (!haoutrodia()) break;
-            posdia();
-        }
+        QVERIFY2(jogaatefim(false), "a temporada não terminou");
         const int humano = c.estado.clubeshumanos[0];
 
         ui::Controlador& k = ui::Controlador::instancia();
@@ -113,6 +128,75 @@ private slots:
         if (auto* h = qobject_cast<ui::TelaHub*>(k.telaAtual())) QCOMPARE(h->turno().clube, humano);
         QCOMPARE(c.estado.temporada, 2);
         poedecisoes(qt);
+    }
+
+    // Two countries, the human in the second: the selector shows and starts
+    // on his country; from the second season end the continental summary.
+    void doisPaisesEResumoInternacional() {
+        Q12_EXIGE_MUNDO();
+        novacarreira();
+        semeiafixo(2013);
+        varredura() = Varredura{};
+        poepastajogo(teste::pastamundo());
+        varrecabecalhos();
+        std::vector<int> oferecidos = paisesoferecidos();
+        oferecidos.erase(std::remove(oferecidos.begin(), oferecidos.end(), kBrasil), oferecidos.end());
+        QVERIFY(!oferecidos.empty());
+        OpcoesNovoJogo o;
+        o.pais = kBrasil;
+        o.paises = {kBrasil, oferecidos.front()};
+        QCOMPARE(QString::fromStdString(iniciajogo(o)), QString());
+        preparaescolhatimes();
+        Carreira& c = carreira();
+        int outro = -1;
+        for (size_t i = 0; i < c.paises.size(); ++i)
+            if (c.paises[i].pais != kBrasil) outro = static_cast<int>(i);
+        QVERIFY(outro >= 0);
+        QCOMPARE(QString::fromStdString(escolhetime(0, clubesdadivisao(outro, 1)[0], "Ana", 29)), QString());
+        QVERIFY(criamundo().ok);
+        DecisoesPretemporada respostas;
+        Decisoes* antes = poedecisoes(&respostas);
+        teste::Respondedor respondedor;
+
+        for (int temporada = 1; temporada <= 2; ++temporada) {
+            QVERIFY2(jogaatefim(true), "a temporada não terminou");
+            c.estado.clubeatual = c.estado.clubeshumanos[0];
+            if (temporada == 2) {
+                // The continental competitions are not built yet (a new
+                // game leaves them off): the option, the Libertadores and its
+                // final of this season are written as they would be.
+                c.estado.inter1 = 1;
+                int libertadores = -1;
+                for (size_t i = 1; i < c.competicoes.size(); ++i)
+                    if (c.competicoes[i].tipo == kInter1 && c.competicoes[i].subtipo == 1) libertadores = static_cast<int>(i);
+                if (libertadores < 0) {
+                    c.competicoes.push_back({kInter1, -1, 1});
+                    libertadores = static_cast<int>(c.competicoes.size()) - 1;
+                }
+                const auto brasileiros = clubesdadivisao(1 - outro, 1);
+                c.titulos.push_back({2, libertadores, brasileiros[0], 1, -1});
+                c.titulos.push_back({2, libertadores, brasileiros[1], 2, -1});
+            }
+            ui::TelaFimTemporada t;
+            QCOMPARE(temporadaencerrada(), temporada);
+            QVERIFY(t.paises()->isVisibleTo(&t));
+            QCOMPARE(t.paises()->count(), 2);
+            QCOMPARE(t.paises()->currentIndex(), outro);
+            const QString primeira = t.campeoes()->item(0, 1)->text();
+            t.paises()->setCurrentIndex(1 - outro);
+            QVERIFY(t.campeoes()->rowCount() > 0);
+            QVERIFY(t.campeoes()->item(0, 1)->text() != primeira);
+            QCOMPARE(t.internacional()->isVisibleTo(&t), temporada >= 2);
+            if (temporada >= 2) {
+                QCOMPARE(t.internacional()->rowCount(), 1);
+                QCOMPARE(t.internacional()->item(0, 0)->text(), QString::fromUtf8("Taça Libertadores"));
+                QVERIFY(t.internacional()->item(0, 1)->text().contains(" ($"));
+                salva(&t, "fimtemporada-internacional.png");
+            }
+            t.botaoContinuar()->click();
+            QVERIFY(c.estado.tipodia > 0);
+        }
+        poedecisoes(antes);
     }
 };
 
