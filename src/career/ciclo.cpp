@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/ciclovida.h"
 #include "club/contratos.h"
 #include "club/emprestimos.h"
 #include "club/mercado.h"
@@ -224,6 +225,7 @@ bool segundolotehub(uint64_t lote) {
     if (!c.primeirohub) {
         propostaRecebida(c.estado.clubeatual);
         pedidoEmprestimo(c.estado.clubeatual);
+        falecimentoJogador();
         passossegundolote(c.estado.clubeatual);
     }
     c.primeirohub = false;

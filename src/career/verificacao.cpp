@@ -183,8 +183,13 @@ void plausiveis(Falhas& f) {
     for (size_t j = 1; j < c.jogadores.size(); ++j) {
         const jogador_& x = c.jogadores[j];
         if (x.clube < 0) continue;
-        if (x.idade < 14 || x.idade > 50) f.add("jogador %zu: idade %d", j, x.idade);
-        if (x.forca < 1 || x.forca > 99) f.add("jogador %zu: força %d", j, x.forca);
+        // Growth reaches 100. Computer clubs retire everyone by 49; a human's
+        // veterans (and players on loan) stay until retired by hand or dead,
+        // and past 60 they die on the next league day.
+        const bool humano = static_cast<size_t>(x.clube) < c.clubes.size() && c.clubes[static_cast<size_t>(x.clube)].humano;
+        const int maxidade = humano || x.emprestimo == 2 ? 61 : 50;
+        if (x.idade < 14 || x.idade > maxidade) f.add("jogador %zu: idade %d", j, x.idade);
+        if (x.forca < 1 || x.forca > 100) f.add("jogador %zu: força %d", j, x.forca);
         if (x.energia < 0 || x.energia > 100) f.add("jogador %zu: energia %d", j, x.energia);
     }
     // Far beyond anything a season can earn or lose.

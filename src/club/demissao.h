@@ -2,6 +2,7 @@
 // offers, the hire); the state championships already dismiss the human
 // managers whose club ended outside the league.
 #pragma once
+#include <string_view>
 
 namespace q12 {
 
@@ -11,5 +12,11 @@ namespace q12 {
 // country's and the states' human marks are recomputed. Out-of-range
 // indexes, or a manager who is not the club's, change nothing.
 void demitirTecnico(int clube, int tecnico);
+
+// novoTecnico: a retiring player of `clube` turns manager. An idle computer
+// manager is appended (name in Windows-1252, cut to 25 characters) with the
+// club as his last and its division and country. Returns his index, or -1
+// for an unknown club.
+int novoTecnico(int clube, std::string_view nome);
 
 }  // namespace q12

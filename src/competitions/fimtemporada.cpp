@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "club/ciclovida.h"
 #include "club/demissao.h"
 #include "club/financas.h"
 #include "club/mercado.h"

@@ -54,4 +54,15 @@ void movejogador(int jogador, int clube) {
     }
 }
 
+int acrescentajogador(const jogador_& j) {
+    Carreira& c = carreira();
+    confere(c);
+    c.jogadores.push_back(j);
+    const int p = static_cast<int>(c.jogadores.size()) - 1;
+    // The highest index so far: his club's list stays sorted.
+    if (clubevalido(c, j.clube)) c.elencos[static_cast<size_t>(j.clube)].push_back(p);
+    c.elencosjogadores = c.jogadores.size();
+    return p;
+}
+
 }  // namespace q12

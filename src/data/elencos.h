@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/registros.h"
+
 namespace q12 {
 
 // The club's players in index order; empty for an unknown club. Valid until
@@ -12,6 +14,9 @@ std::span<const int32_t> elenco(int clube);
 // The one way to change a player's club (-1: none): sets jogador_::clube and
 // both clubs' lists.
 void movejogador(int jogador, int clube);
+// Appends a player (youth promotion) with his club's list kept as it is
+// plus him, without rebuilding the others. Returns his index.
+int acrescentajogador(const jogador_& j);
 // Rebuilds every list from the players' clubs: after loading, or after the
 // tables were refilled in place. Lists also rebuild by themselves when
 // players or clubs were appended since they were built.

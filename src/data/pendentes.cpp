@@ -15,11 +15,9 @@ void iniciaselecoes(int) {}
 void ofertasfimtemporada() {}
 void ofertasmeiotemporada() {}
 void trocatecnicos() {}
-void ajustalimites() {}
 void registrotecnico(int) {}
 void registrahistorico(int) {}
 void arquivagrupo() {}
-void desenvolvimento() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
 void avisosuspensao(int, int, int) {}
@@ -33,9 +31,6 @@ void avisocontratacaoestrela(int, int) {}
 void avisoestrelasdemais(int) {}
 void avisovenda(int, int) {}
 void avisodevolucaobloqueada(int, int) {}
-
-void renovarJogadores() {}
-void envelhecerJogadores() {}
 
 void liberatecnicosofertas() {}
 void novotorneioselecoes(int) {}

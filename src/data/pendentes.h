@@ -19,7 +19,7 @@ void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
 void passosprimeirolote(int clube);    // moods, morale, call-up notice
-void passossegundolote(int clube);     // deaths, call-ups
+void passossegundolote(int clube);     // national-team call-ups
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
 void movimentospendentes();            // moves to and from national teams
 void iniciaselecoes(int tipo);         // national-team tournament start
@@ -28,11 +28,9 @@ void ofertasmeiotemporada();           // mid-season offers to humans
 void trocatecnicos();                  // computer managers' changes
 
 // --- Line-ups and the match day ----------------------------------------------
-void ajustalimites();                                  // after the day's line-ups
 void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void arquivagrupo();                   // match archive, ratings, team of the week
-void desenvolvimento();                // weekly development after league and state days
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
 int etapaselecoes();                   // stage of the current tournament: 1, the groups
 void avisosuspensao(int jogador, int clube, int jogos);  // inbox: suspension over one game
@@ -41,10 +39,6 @@ void avisocontusao(int jogador, int clube, tdata ate);   // inbox: injury over o
 // --- League end and promotion ------------------------------------------------
 void pontostecnico(int tecnico, int pontos);   // a manager's season record
 void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
-
-// --- Season end: the players' steps -----------------------------------------
-void renovarJogadores();      // cards, energy, value and wages before the new season
-void envelhecerJogadores();   // ageing, retirements and youth players
 
 // --- Season end: steps of other features, in the new season's order ----------
 void liberatecnicosofertas();          // every manager available for offers

@@ -155,7 +155,7 @@ struct jogador_ {
     uint8_t avenda;              // 125
     uint8_t r126[2];             // 126
     float evolucao;              // 128
-    uint8_t r132;                // 132: squad life cycle flag
+    uint8_t jogoudia;            // 132: played in the current match day (growth bonus)
     uint8_t aguardajogo;         // 133
     uint8_t emcampo;             // 134
     uint8_t r135;                // 135
@@ -204,6 +204,7 @@ static_assert(offsetof(jogador_, energia) == 120);
 static_assert(offsetof(jogador_, escaladodia) == 124);
 static_assert(offsetof(jogador_, avenda) == 125);
 static_assert(offsetof(jogador_, evolucao) == 128);
+static_assert(offsetof(jogador_, jogoudia) == 132);
 static_assert(offsetof(jogador_, aguardajogo) == 133);
 static_assert(offsetof(jogador_, emcampo) == 134);
 static_assert(offsetof(jogador_, cartoes) == 140);

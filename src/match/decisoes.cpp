@@ -1,5 +1,8 @@
 #include "match/decisoes.h"
 
+#include "club/ciclovida.h"
+#include "data/estado.h"
+#include "data/texto.h"
 #include "match/motor.h"
 #include "match/penaltis.h"
 
@@ -24,6 +27,14 @@ Penalti DecisoesAutomaticas::penalti(int jogo, int lado, bool humanobate) {
 bool Decisoes::vendeaohumano(int, int, int64_t, bool sugestao) { return sugestao; }
 bool Decisoes::propostacompra(int, int, int64_t, bool sugestao) { return sugestao; }
 bool Decisoes::pedidoemprestimo(int, int, int, bool sugestao) { return sugestao; }
+
+// Told as a message unless the program has a screen for it.
+void Decisoes::falecimento(int jogador) {
+    const auto& js = carreira().jogadores;
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= js.size()) return;
+    mensagem("Falecimento do jogador " + cp1252_para_utf8(js[static_cast<size_t>(jogador)].nome.view()) + ". " +
+             kTextoFalecimento);
+}
 
 bool DecisoesAutomaticas::pergunta(const std::string&) { return true; }
 void DecisoesAutomaticas::mensagem(const std::string&) {}

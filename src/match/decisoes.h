@@ -55,6 +55,9 @@ public:
     // --- Saving: the career has no file name yet ("Salvar jogo"). The name
     // typed (UTF-8, without ".s12"), or "" to leave the career unsaved.
     virtual std::string nomesalvo() { return ""; }
+    // --- Squad life cycle: a player of the human's club died after training
+    // ("Falecimento do jogador"); he has already left the club.
+    virtual void falecimento(int jogador);
 };
 
 // The computer's choices; messages are dropped and questions answered yes.

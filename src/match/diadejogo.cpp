@@ -265,7 +265,7 @@ void avancacontadores(int tipo) {
             break;
         default: break;
     }
-    if (tipo == kLiga || tipo == kEstadual) desenvolvimento();
+    evolucaoJogadores(tipo);
 }
 
 // Visits group g: true when it is now on the clock.

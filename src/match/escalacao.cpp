@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/ciclovida.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
@@ -378,7 +379,7 @@ void prepara_escalacoes(int tipo, std::span<const int> clubes) {
         monta_escalacao(c);
         if (tipo != kLivre && tipo != kMundial) sorteia_tatica(c);
     }
-    ajustalimites();
+    ajustarLimites();
     cumpre(tipo);
 }
 

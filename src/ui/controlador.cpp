@@ -269,7 +269,13 @@ void Controlador::abreFimTemporada() {
         traz(atual_);
         return;
     }
-    troca(new TelaFimTemporada);
+    auto* t = new TelaFimTemporada;
+    // Day 1 of the new season: the hub, or its match day.
+    connect(t, &TelaFimTemporada::continuado, this, [this, t] {
+        if (t != atual_) return;
+        QTimer::singleShot(0, this, [this] { abreHub(); });
+    });
+    troca(t);
 }
 
 }  // namespace q12::ui

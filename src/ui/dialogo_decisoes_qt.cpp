@@ -17,6 +17,7 @@
 #include "match/motor.h"
 #include "saves/salvos.h"
 #include "ui/dialogo_contusao.h"
+#include "ui/dialogos_ciclovida.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/sons.h"
 #include "ui/tela_penaltis.h"
@@ -147,6 +148,13 @@ bool DecisoesQt::propostacompra(int jogador, int comprador, int64_t valor, bool)
 bool DecisoesQt::pedidoemprestimo(int jogador, int clube, int divisao, bool) {
     DialogoPedidoEmprestimo d(jogador, clube, divisao, pai_);
     return d.exec() == QDialog::Accepted;
+}
+
+// --- Squad life cycle ------------------------------------------------------------
+
+void DecisoesQt::falecimento(int jogador) {
+    DialogoFalecimento d(jogador, pai_);
+    d.exec();
 }
 
 }  // namespace q12::ui

@@ -27,6 +27,7 @@ public:
     bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
     // The naming dialog; the name typed, UTF-8 without ".s12".
     std::string nomesalvo() override;
+    void falecimento(int jogador) override;
 
 private:
     QWidget* pai_;

@@ -2,11 +2,13 @@
 
 #include <QMessageBox>
 
+#include "club/ciclovida.h"
 #include "club/emprestimos.h"
 #include "club/mercado.h"
 #include "data/ajudantes.h"
 #include "data/estado.h"
 #include "ui/dialogo_leilao.h"
+#include "ui/dialogos_ciclovida.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/ui_texto.h"
 
@@ -63,6 +65,15 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
         por->setEnabled(j.emprestimo == 0 && cedidos(j.clube) < kMaxCedidos);
         QObject::connect(por, &QAction::triggered, menu, [p, pai, feito] { conclui(pai, porParaEmprestimo(p), feito); });
     }
+
+    QAction* aposentar = menu->addAction("Aposentar jogador");
+    const std::string motivoaposentar = podeAposentar(p);
+    aposentar->setEnabled(motivoaposentar.empty());
+    aposentar->setToolTip(qsutf8(motivoaposentar));
+    QObject::connect(aposentar, &QAction::triggered, menu, [p, pai, feito] {
+        DialogoAposentadoria d(p, pai);
+        if (d.exec() == QDialog::Accepted && feito) feito();
+    });
 
     if (j.emprestimo == 2) {
         QAction* cancelar = menu->addAction("Cancelar Empréstimo");

@@ -1,7 +1,8 @@
 // The squad menu of a player of the human's own club: selling, the sale
-// list and loans ("Vender jogador", "Retirar da lista de venda", "Pôr para
-// empréstimo", "Não pôr para empréstimo", "Cancelar Empréstimo", "Comprar
-// jogador"). The club view of the own club and the line-up screen share it.
+// list, retirement and loans ("Vender jogador", "Retirar da lista de venda",
+// "Pôr para empréstimo", "Não pôr para empréstimo", "Aposentar jogador",
+// "Cancelar Empréstimo", "Comprar jogador"). The club view of the own club
+// and the line-up screen share it.
 #pragma once
 #include <QMenu>
 #include <functional>

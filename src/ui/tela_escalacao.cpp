@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QVBoxLayout>
 
+#include "club/ciclovida.h"
 #include "club/contratos.h"
 #include "data/ajudantes.h"
 #include "data/elencos.h"
@@ -21,6 +22,7 @@
 #include "data/opcoes.h"
 #include "match/tabelas.h"
 #include "ui/dialogo_contrato.h"
+#include "ui/dialogos_ciclovida.h"
 #include "ui/menu_elenco.h"
 #include "ui/tela_opcoes.h"
 #include "ui/ui_texto.h"
@@ -126,6 +128,8 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     contratos_->setObjectName("contratos");
     contrato_ = new QPushButton("Propor contrato", this);
     contrato_->setToolTip("Propor um novo contrato ao jogador selecionado na lista");
+    aposentar_ = new QPushButton("Aposentar jogador", this);
+    aposentar_->setToolTip("Aposentar o jogador selecionado e promover um jovem dos juniores");
     jogar_ = new QPushButton("Jogar >>", this);
     administrar_ = new QPushButton("<< Administrar Time ", this);
     administrar_->setStyleSheet("padding: 4px 2px;");
@@ -172,6 +176,7 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     direita->addWidget(disponiveis_);
     direita->addWidget(contratos_);
     direita->addWidget(contrato_);
+    direita->addWidget(aposentar_);
     direita->addStretch();
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(administrar_);
@@ -231,18 +236,13 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
         QAction* contrato = menu.addAction("Propor contrato");
         contrato->setEnabled(J(p).emprestimo != 2);  // his contract date is the loan's
         menu.addSeparator();
-        entradaselenco(&menu, p, this, [this] {
-            // A player who left (a cancelled loan) gives his shirt back.
-            for (int k = 0; k < 18; ++k)
-                if (const int a = camisas_.atletas[static_cast<size_t>(k)]; a > 0 && J(a).clube != clube_) tiraCamisa(k);
-            montaLista();
-            atualizaCampo();
-        });
+        entradaselenco(&menu, p, this, [this] { depoisDeSair(); });
         if (menu.exec(lista_->viewport()->mapToGlobal(ponto)) != contrato) return;
         propoeContrato(p);
     });
     connect(lista_, &QTableWidget::currentCellChanged, this, [this] { atualizaBotaoContrato(); });
     connect(contrato_, &QPushButton::clicked, this, [this] { propoeContrato(lista_->jogadorDaLinha(lista_->currentRow())); });
+    connect(aposentar_, &QPushButton::clicked, this, [this] { aposenta(lista_->jogadorDaLinha(lista_->currentRow())); });
     atualizaBotaoContrato();
 
     // Opens on "4-4-2"; a saved line-up, when kept, takes over.
@@ -269,12 +269,42 @@ void TelaEscalacao::propoeContrato(int p) {
     atualizaCampo();
 }
 
+void TelaEscalacao::aposenta(int p) {
+    if (!valido(p) || J(p).clube != clube_ || !podeAposentar(p).empty()) return;
+    DialogoAposentadoria d(p, this);
+    if (d.exec() != QDialog::Accepted) return;
+    depoisDeSair(d.juvenil());
+}
+
+void TelaEscalacao::depoisDeSair(int seleciona) {
+    for (int k = 0; k < 18; ++k)
+        if (const int a = camisas_.atletas[static_cast<size_t>(k)]; a > 0 && J(a).clube != clube_) tiraCamisa(k);
+    for (QComboBox* cb : {capitao_, batedor_}) {
+        cb->blockSignals(true);
+        cb->clear();
+    }
+    preencheCombos();
+    for (QComboBox* cb : {capitao_, batedor_}) cb->blockSignals(false);
+    const int linha = lista_->currentRow();
+    montaLista();
+    int nova = linha;
+    for (int r = 0; r < lista_->rowCount(); ++r)
+        if (seleciona > 0 && lista_->jogadorDaLinha(r) == seleciona) nova = r;
+    if (nova >= 0 && nova < lista_->rowCount()) lista_->setCurrentCell(nova, 1);
+    atualizaCampo();
+    atualizaBotaoContrato();
+}
+
 void TelaEscalacao::atualizaBotaoContrato() {
     const int p = lista_->jogadorDaLinha(lista_->currentRow());
     const bool pode = valido(p) && J(p).emprestimo != 2;
     contrato_->setEnabled(pode);
     const QString nome = pode ? contrato_->fontMetrics().elidedText(qs(J(p).nome), Qt::ElideRight, 110) : QString();
     contrato_->setText(pode ? "Propor contrato: " + nome : QString("Propor contrato"));
+    const std::string motivo = valido(p) ? podeAposentar(p) : std::string("Escolha um jogador na lista.");
+    aposentar_->setEnabled(motivo.empty());
+    aposentar_->setToolTip(motivo.empty() ? "Aposentar o jogador selecionado e promover um jovem dos juniores"
+                                          : qsutf8(motivo));
 }
 
 void TelaEscalacao::preencheCombos() {

@@ -56,6 +56,7 @@ public:
     QListWidget* formacoes() const { return formacoes_; }
     QPushButton* botaoContrato() const { return contrato_; }
     QCheckBox* caixaSalvar() const { return salvar_; }
+    QPushButton* botaoAposentar() const { return aposentar_; }
     // Marks on the squad rows of players whose contract ends within 30 days
     // or has ended (Qt::UserRole + 1 on the row's cells).
     static constexpr int kPapelContrato = Qt::UserRole + 1;
@@ -64,6 +65,13 @@ public:
     // The contract dialog for a player of the squad; the list is refreshed
     // after a signature.
     void propoeContrato(int jogador);
+    // The retirement screen for a veteran of the squad; afterwards the youth
+    // takes his row and is selected.
+    void aposenta(int jogador);
+    // After a player left the squad (retired, loan cancelled): his shirt
+    // back, the captain and taker lists and the grid rebuilt; `seleciona`
+    // is selected when given.
+    void depoisDeSair(int seleciona = -1);
 
 signals:
     void confirmada(int escalacao);
@@ -88,7 +96,7 @@ private:
     QCheckBox* salvar_;
     QLabel* disponiveis_;
     QLabel* contratos_;
-    QPushButton *jogar_, *administrar_, *contrato_;
+    QPushButton *jogar_, *administrar_, *contrato_, *aposentar_;
 };
 
 }  // namespace q12::ui

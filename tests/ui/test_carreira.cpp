@@ -97,6 +97,7 @@ private slots:
         Carreira& c = carreira();
         QCOMPARE(c.estado.nhumanos, 2);
 
+        std::vector<jogo_> temporada;  // the season's fixtures as the last results saw them
         std::set<int> vezes;         // humans who had a turn
         int turnos = 0, diasassistidos = 0, resultados = 0, enters = 0, incompletos = 0;
         bool rapido = false;
@@ -148,6 +149,8 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(aberta<ui::TelaResultados>() || aberta<ui::TelaFimTemporada>(), 60000);
             } else if (QPointer<ui::TelaResultados> r = aberta<ui::TelaResultados>()) {
                 ++resultados;
+                // Opening the season-end screen builds the next season's fixtures.
+                temporada = c.tabela;
                 // Never an empty day.
                 QVERIFY2(r->grade()->rowCount() > 0, qPrintable(QString("dia %1").arg(c.estado.diaatual)));
                 foto(r, "6-resultados");
@@ -158,10 +161,13 @@ private slots:
         auto* fim = aberta<ui::TelaFimTemporada>();
         foto(fim, "7-fimtemporada");
         QCOMPARE(c.estado.diaatual, kDiasCalendario);
+        QCOMPARE(c.estado.temporada, 2);
+        // The summary names every division's champion.
         QVERIFY(fim->campeoes()->rowCount() > 0);
-        QVERIFY(fim->modelo()->rowCount() > 0);
+        for (int r = 0; r < fim->campeoes()->rowCount(); ++r) QVERIFY(!fim->campeoes()->item(r, 1)->text().isEmpty());
         // Every league fixture was played.
-        for (const jogo_& j : c.tabela)
+        QVERIFY(!temporada.empty());
+        for (const jogo_& j : temporada)
             if (j.tipo == kLiga) QVERIFY(j.jogado);
         QCOMPARE(vezes, (std::set<int>{0, 1}));
         // Every league day gives both humans a turn; a cup day (the cup is
@@ -169,7 +175,7 @@ private slots:
         QCOMPARE(c.estado.copa, 1);
         QCOMPARE(resultados, 18 + 10);
         int turnoscopa = 0;
-        for (const jogo_& j : c.tabela)
+        for (const jogo_& j : temporada)
             if (j.tipo == kCopa && j.jogado)
                 for (int32_t cl : {j.mandante, j.visitante}) turnoscopa += cl == divisao1[0] || cl == divisao1[1];
         QCOMPARE(turnos, 2 * 18 + turnoscopa);

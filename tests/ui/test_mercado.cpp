@@ -288,13 +288,16 @@ private slots:
             QStringList entradas;
         };
         const Caso casos[] = {
-            {"nada", a, [] {}, {"Vender jogador", "Pôr para empréstimo"}},
+            {"nada", a, [&] { J(a).idade = 24; }, {"Vender jogador", "Pôr para empréstimo", "Aposentar jogador (off)"}},
             {"à venda", a, [&] { listarJogador(a, 500'000); },
-             {"Vender jogador", "Retirar da lista de venda", "Pôr para empréstimo"}},
+             {"Vender jogador", "Retirar da lista de venda", "Pôr para empréstimo", "Aposentar jogador (off)"}},
             {"para empréstimo", a, [&] { retirarDaLista(a); porParaEmprestimo(a); },
-             {"Vender jogador", "Não pôr para empréstimo"}},
+             {"Vender jogador", "Não pôr para empréstimo", "Aposentar jogador (off)"}},
             // Two of his own offered already: a third is silently off.
-            {"limite de cedidos", b, [&] { porParaEmprestimo(meus[2]); }, {"Vender jogador", "Pôr para empréstimo (off)"}},
+            {"limite de cedidos", b, [&] { J(b).idade = 25; porParaEmprestimo(meus[2]); },
+             {"Vender jogador", "Pôr para empréstimo (off)", "Aposentar jogador (off)"}},
+            // A veteran may retire.
+            {"veterano", b, [&] { J(b).idade = 33; }, {"Vender jogador", "Pôr para empréstimo (off)", "Aposentar jogador"}},
         };
         for (const Caso& k : casos) {
             k.prepara();
