@@ -467,5 +467,58 @@ TEST_F(Temporada, MundialSemUmParticipanteNaoEJogado) {
     for (const jogo_& j : carreira().tabela) EXPECT_NE(j.tipo, kMundial);
 }
 
+// The third season: the previous champions meet in the Recopa, and the
+// South American holder plays the first competition again from Equador's
+// third place.
+TEST_F(Temporada, RecopaEDetentorNaTerceiraTemporada) {
+    Carreira& c = carreira();
+    const auto sul1 = gruposcontinentais(kInter1, kRegiaoSul), sul2 = gruposcontinentais(kInter2, kRegiaoSul);
+    const auto eur1 = gruposcontinentais(kInter1, kRegiaoEuropa), eur2 = gruposcontinentais(kInter2, kRegiaoEuropa);
+    const int32_t lib = sul1[2][1], sula = sul2[0][0], lc = eur1[0][0], le = eur2[0][0];
+    registratitulo(kInter1, lib, kBrasil, 1, -1);
+    registratitulo(kInter2, sula, kBrasil, 1, -1);
+    registratitulo(kInter1, lc, kPaisEuropa, 1, -1);
+    registratitulo(kInter2, le, kPaisEuropa, 1, -1);
+    c.estado.temporada = 3;
+    montacalendario();
+    c.tabela.clear();
+    continentaisnovatemporada();
+    // The holder is in the first competition, never as a seed.
+    EXPECT_GT(CL(lib).grupolib, 0);
+    for (const auto& g : gruposcontinentais(kInter1, kRegiaoSul)) EXPECT_NE(g[0], lib);
+    struct Caso {
+        int regiao;
+        int32_t campeao1, campeao2;
+        const char* nome;
+    };
+    for (const Caso k : {Caso{kRecopaSul, lib, sula, "Recopa Sul-Americana"}, Caso{kRecopaEuropa, lc, le, "Recopa Europeia"}}) {
+        SCOPED_TRACE(k.nome);
+        const auto ida = jogos(kRecopa, k.regiao, 1), volta = jogos(kRecopa, k.regiao, 2);
+        ASSERT_EQ(ida.size(), 1u);
+        ASSERT_EQ(volta.size(), 1u);
+        EXPECT_EQ(ida[0].mandante, k.campeao1);
+        EXPECT_EQ(ida[0].visitante, k.campeao2);
+        EXPECT_EQ(volta[0].mandante, k.campeao2);
+    }
+    // Level on everything: a shoot-out stored on leg 1 decides.
+    for (jogo_& j : c.tabela)
+        if (j.tipo == kRecopa) {
+            j.golsmandante = j.golsvisitante = 1;
+            j.jogado = 1;
+            if (j.rodada == 1) {
+                j.penmandante = 3;
+                j.penvisitante = 4;
+            }
+        }
+    progressointer(kRecopa);
+    progressointer(kRecopa);  // once only
+    for (const Caso k : {Caso{kRecopaSul, lib, sula, ""}, Caso{kRecopaEuropa, lc, le, ""}}) {
+        EXPECT_EQ(campeaocontinental(kRecopa, k.regiao, 3), k.campeao2);
+        EXPECT_EQ(CL(k.campeao2).pontosranking[kRecopa - 1], 10);
+        EXPECT_EQ(CL(k.campeao1).pontosranking[kRecopa - 1], 0);
+    }
+    EXPECT_EQ(std::count_if(c.titulos.begin(), c.titulos.end(), [](const historico_& h) { return h.temporada == 3; }), 4);
+}
+
 }  // namespace
 }  // namespace q12
