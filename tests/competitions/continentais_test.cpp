@@ -456,6 +456,11 @@ TEST_F(Temporada, MundialDeClubesDoSorteioAoTerceiroLugar) {
     for (int32_t x : {campeao, vice, terceiro, quarto}) EXPECT_EQ(CL(x).participa[kPartMundial], 0);
 }
 
+TEST(Mundial, SedeNeutraPorTemporada) {
+    for (auto [t, sede] : {std::pair{2, "Yokohama"}, std::pair{5, "Yokohama"}, std::pair{6, "Abu Dhabi"}, std::pair{9, "Abu Dhabi"}})
+        EXPECT_STREQ(localmundial(t), sede) << t;
+}
+
 TEST_F(Temporada, MundialSemUmParticipanteNaoEJogado) {
     registratitulo(kInter1, gruposcontinentais(kInter1, kRegiaoSul)[0][0], kBrasil, 1, -1);
     registratitulo(kInter1, gruposcontinentais(kInter1, kRegiaoEuropa)[0][0], kPaisEuropa, 1, -1);
