@@ -235,12 +235,16 @@ TEST_F(Continentais, EuropaVagasDoAcaso) {
         const char* nome;
         bool semchipre;
         bool croaciahumana;
+        bool semdinamarcacroaciabulgaria;  // every redraw stays empty
     };
-    for (const Caso k : {Caso{"chipre sem clubes", true, false}, Caso{"croacia de humano", false, true}}) {
+    for (const Caso k : {Caso{"chipre sem clubes", true, false, false}, Caso{"croacia de humano", false, true, false},
+                         Caso{"sorteio sempre vazio", false, false, true}}) {
         SCOPED_TRACE(k.nome);
         LinhasContinentais l;
         for (size_t r = 0; r < kListaEuropa.size(); ++r) l.europa[r] = linha(m[kListaEuropa[r]]);
         if (k.semchipre) l.europa[chipre].fill(-1);
+        if (k.semdinamarcacroaciabulgaria)
+            for (int r : {26, 16, 17}) l.europa[static_cast<size_t>(r)].fill(-1);
         CL(m[kListaEuropa[croacia]][0]).humano = k.croaciahumana;
         for (int s = 0; s < 20; ++s) {
             semeiafixo(static_cast<uint64_t>(s));
