@@ -816,6 +816,8 @@ int32_t campeaocontinental(int tipo, int regiao, int temporada) {
     return campeaoanterior(tipo, pais, temporada);
 }
 
+const char* localmundial(int temporada) { return temporada <= 5 ? "Yokohama" : "Abu Dhabi"; }
+
 std::string titulochaveamento(int tipo, int regiao) {
     const bool sul = regiao == kRegiaoSul;
     if (tipo == kInter1) return sul ? "Libertadores - 2ª Fase" : "Liga dos Campeões - 2ª Fase";

@@ -99,6 +99,8 @@ std::array<ConfrontoContinental, 16> primeirafasesul();
 std::vector<std::array<int32_t, 4>> gruposcontinentais(int tipo, int regiao);
 // The season's champion of a competition (tipo 4, 6, 10 with a region; 5), -1.
 int32_t campeaocontinental(int tipo, int regiao, int temporada);
+// The Club World Cup's neutral venue: "Yokohama" up to season 5, then "Abu Dhabi".
+const char* localmundial(int temporada);
 // "Libertadores - 2ª Fase" and the others.
 std::string titulochaveamento(int tipo, int regiao);
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "competitions/continentais.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/datas.h"
@@ -133,7 +134,7 @@ TelaSumula::TelaSumula(int s, QWidget* pai) : QDialog(pai), indice_(s) {
         }
     }
     // Venue, attendance and income (none for the Club World Cup and the national teams).
-    QString local = f.tipo == kMundial ? QString::fromUtf8("Japão")
+    QString local = f.tipo == kMundial ? QString::fromUtf8(localmundial(c.estado.temporada))
                     : f.mandante >= 0 && static_cast<size_t>(f.mandante) < c.clubes.size()
                         ? qs(c.clubes[static_cast<size_t>(f.mandante)].estadio)
                         : QString();

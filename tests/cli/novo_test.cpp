@@ -56,8 +56,6 @@ TEST_F(CliNovo, RecusasComMensagem) {
 // Competitions that cannot be played yet are refused, not silently dropped.
 TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
     const std::pair<const char*, const char*> casos[] = {
-        {"--libertadores", "Libertadores"},
-        {"--libertadores --sulamericana", "Libertadores"},
         {"--copa-do-mundo", "Copa do Mundo"},
         {"--eurocopa", "Eurocopa"},
         {"--copa-america", "Copa América"},
@@ -72,6 +70,12 @@ TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
                 << args << ": " << s;
             EXPECT_EQ(s.find("Temporada"), std::string::npos) << args;
         }
+    // The continental club competitions are played (the second only with the first).
+    for (const char* opcoes : {"--libertadores", "--libertadores --sulamericana"}) {
+        std::string s;
+        EXPECT_EQ(roda(std::string("novo ") + opcoes, &s), 0) << opcoes << ": " << s;
+        EXPECT_EQ(s.find("em breve"), std::string::npos) << s;
+    }
 }
 
 // Brasil has two divisions of 20 (a 32-club cup), Argentina one (16 clubs

@@ -235,12 +235,16 @@ TEST_F(Continentais, EuropaVagasDoAcaso) {
         const char* nome;
         bool semchipre;
         bool croaciahumana;
+        bool semdinamarcacroaciabulgaria;  // every redraw stays empty
     };
-    for (const Caso k : {Caso{"chipre sem clubes", true, false}, Caso{"croacia de humano", false, true}}) {
+    for (const Caso k : {Caso{"chipre sem clubes", true, false, false}, Caso{"croacia de humano", false, true, false},
+                         Caso{"sorteio sempre vazio", false, false, true}}) {
         SCOPED_TRACE(k.nome);
         LinhasContinentais l;
         for (size_t r = 0; r < kListaEuropa.size(); ++r) l.europa[r] = linha(m[kListaEuropa[r]]);
         if (k.semchipre) l.europa[chipre].fill(-1);
+        if (k.semdinamarcacroaciabulgaria)
+            for (int r : {26, 16, 17}) l.europa[static_cast<size_t>(r)].fill(-1);
         CL(m[kListaEuropa[croacia]][0]).humano = k.croaciahumana;
         for (int s = 0; s < 20; ++s) {
             semeiafixo(static_cast<uint64_t>(s));
@@ -456,6 +460,11 @@ TEST_F(Temporada, MundialDeClubesDoSorteioAoTerceiroLugar) {
     for (int32_t x : {campeao, vice, terceiro, quarto}) EXPECT_EQ(CL(x).participa[kPartMundial], 0);
 }
 
+TEST(Mundial, SedeNeutraPorTemporada) {
+    for (auto [t, sede] : {std::pair{2, "Yokohama"}, std::pair{5, "Yokohama"}, std::pair{6, "Abu Dhabi"}, std::pair{9, "Abu Dhabi"}})
+        EXPECT_STREQ(localmundial(t), sede) << t;
+}
+
 TEST_F(Temporada, MundialSemUmParticipanteNaoEJogado) {
     registratitulo(kInter1, gruposcontinentais(kInter1, kRegiaoSul)[0][0], kBrasil, 1, -1);
     registratitulo(kInter1, gruposcontinentais(kInter1, kRegiaoEuropa)[0][0], kPaisEuropa, 1, -1);
@@ -465,6 +474,59 @@ TEST_F(Temporada, MundialSemUmParticipanteNaoEJogado) {
     EXPECT_EQ(primeirodiadotipo(kMundial), -1);
     EXPECT_EQ(carreira().estado.etapamundial, 0);
     for (const jogo_& j : carreira().tabela) EXPECT_NE(j.tipo, kMundial);
+}
+
+// The third season: the previous champions meet in the Recopa, and the
+// South American holder plays the first competition again from Equador's
+// third place.
+TEST_F(Temporada, RecopaEDetentorNaTerceiraTemporada) {
+    Carreira& c = carreira();
+    const auto sul1 = gruposcontinentais(kInter1, kRegiaoSul), sul2 = gruposcontinentais(kInter2, kRegiaoSul);
+    const auto eur1 = gruposcontinentais(kInter1, kRegiaoEuropa), eur2 = gruposcontinentais(kInter2, kRegiaoEuropa);
+    const int32_t lib = sul1[2][1], sula = sul2[0][0], lc = eur1[0][0], le = eur2[0][0];
+    registratitulo(kInter1, lib, kBrasil, 1, -1);
+    registratitulo(kInter2, sula, kBrasil, 1, -1);
+    registratitulo(kInter1, lc, kPaisEuropa, 1, -1);
+    registratitulo(kInter2, le, kPaisEuropa, 1, -1);
+    c.estado.temporada = 3;
+    montacalendario();
+    c.tabela.clear();
+    continentaisnovatemporada();
+    // The holder is in the first competition, never as a seed.
+    EXPECT_GT(CL(lib).grupolib, 0);
+    for (const auto& g : gruposcontinentais(kInter1, kRegiaoSul)) EXPECT_NE(g[0], lib);
+    struct Caso {
+        int regiao;
+        int32_t campeao1, campeao2;
+        const char* nome;
+    };
+    for (const Caso k : {Caso{kRecopaSul, lib, sula, "Recopa Sul-Americana"}, Caso{kRecopaEuropa, lc, le, "Recopa Europeia"}}) {
+        SCOPED_TRACE(k.nome);
+        const auto ida = jogos(kRecopa, k.regiao, 1), volta = jogos(kRecopa, k.regiao, 2);
+        ASSERT_EQ(ida.size(), 1u);
+        ASSERT_EQ(volta.size(), 1u);
+        EXPECT_EQ(ida[0].mandante, k.campeao1);
+        EXPECT_EQ(ida[0].visitante, k.campeao2);
+        EXPECT_EQ(volta[0].mandante, k.campeao2);
+    }
+    // Level on everything: a shoot-out stored on leg 1 decides.
+    for (jogo_& j : c.tabela)
+        if (j.tipo == kRecopa) {
+            j.golsmandante = j.golsvisitante = 1;
+            j.jogado = 1;
+            if (j.rodada == 1) {
+                j.penmandante = 3;
+                j.penvisitante = 4;
+            }
+        }
+    progressointer(kRecopa);
+    progressointer(kRecopa);  // once only
+    for (const Caso k : {Caso{kRecopaSul, lib, sula, ""}, Caso{kRecopaEuropa, lc, le, ""}}) {
+        EXPECT_EQ(campeaocontinental(kRecopa, k.regiao, 3), k.campeao2);
+        EXPECT_EQ(CL(k.campeao2).pontosranking[kRecopa - 1], 10);
+        EXPECT_EQ(CL(k.campeao1).pontosranking[kRecopa - 1], 0);
+    }
+    EXPECT_EQ(std::count_if(c.titulos.begin(), c.titulos.end(), [](const historico_& h) { return h.temporada == 3; }), 4);
 }
 
 }  // namespace

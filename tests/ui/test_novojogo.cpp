@@ -304,10 +304,13 @@ private slots:
         confere("depois de trocar o país");
         QVERIFY(!nj->copa()->text().contains("(em breve) (em breve)"));
         foto(nj, "1b-novojogo-embreve");
-        // The game started keeps them off.
+        // The continental club competitions are offered and on by default.
+        for (QCheckBox* caixa : {nj->inter1(), nj->inter2()}) QVERIFY(caixa->isEnabled() && caixa->isChecked());
+        // The game started keeps the others off and these on.
         nj->iniciar()->click();
         if (!q12::competicaodisponivel(q12::kCopa)) QCOMPARE(q12::carreira().estado.copa, 0);
-        QCOMPARE(q12::carreira().estado.inter1 + q12::carreira().estado.copamundo, 0);
+        QCOMPARE(q12::carreira().estado.copamundo, 0);
+        QCOMPARE(q12::carreira().estado.inter1 + q12::carreira().estado.inter2, 2);
     }
 
     void personalizado() {
