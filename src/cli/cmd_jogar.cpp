@@ -304,6 +304,21 @@ std::string jsonpremios(int competicao) {
     return s + "]";
 }
 
+// The moves recorded from index `desde` on, oldest first (loans at 0), one
+// per line after `quebra`.
+std::string jsontransferencias(size_t desde, const char* quebra) {
+    const Carreira& c = carreira();
+    std::string s = "[";
+    for (size_t i = desde; i < c.ultimastransferencias.size(); ++i) {
+        const transferencia_& t = c.ultimastransferencias[i];
+        auto clube = [](int k) { return k >= 0 ? json(nomeclube(k)) : std::string("null"); };
+        s += i > desde ? std::string(",") + quebra : std::string(quebra);
+        s += "{\"jogador\": " + json(nomejogador(t.jogador)) + ", \"data\": " + json(textodata(t.data)) +
+             ", \"de\": " + clube(t.de) + ", \"para\": " + clube(t.para) + ", \"valor\": " + std::to_string(t.valor) + "}";
+    }
+    return s + (quebra[0] == '\n' ? "\n  ]" : "]");
+}
+
 void imprimejson(const Resumo& r) {
     const Carreira& c = carreira();
     std::string s = "{\n";
@@ -349,15 +364,7 @@ void imprimejson(const Resumo& r) {
     }
     s += "\n  ]" + jsoncopas() + ",\n";
     // Market: every transfer and loan move of the season, oldest first (loans at 0).
-    s += "  \"transferencias\": [";
-    for (size_t i = 0; i < c.ultimastransferencias.size(); ++i) {
-        const transferencia_& t = c.ultimastransferencias[i];
-        auto clube = [](int k) { return k >= 0 ? json(nomeclube(k)) : std::string("null"); };
-        s += i ? ",\n    " : "\n    ";
-        s += "{\"jogador\": " + json(nomejogador(t.jogador)) + ", \"data\": " + json(textodata(t.data)) +
-             ", \"de\": " + clube(t.de) + ", \"para\": " + clube(t.para) + ", \"valor\": " + std::to_string(t.valor) + "}";
-    }
-    s += "\n  ]\n}\n";
+    s += "  \"transferencias\": " + jsontransferencias(0, "\n    ") + "\n}\n";
     std::fputs(s.c_str(), stdout);
 }
 
@@ -484,7 +491,9 @@ bool idaevoltaigual() {
 }
 
 // The season end of one season; false when --verificar found a broken invariant.
-bool encerratemporada(const Resumo& r, bool emjson, bool verificar, std::vector<std::string> falhas = {}) {
+// `desde`: the first move not reported yet; the moves of the season, its end
+// and window included, go into the JSON line and `desde` moves past them.
+bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desde, std::vector<std::string> falhas = {}) {
     Carreira& c = carreira();
     if (verificar)
         for (std::string& f : verificacarreira(true)) falhas.push_back(std::move(f));
@@ -524,7 +533,9 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, std::vector<
             }
             s += "}";
         }
-        s += "], \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais + ", \"saude\": " + json(saude) + ", \"falhas\": [";
+        s += "], \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais +
+             ", \"transferencias\": " + jsontransferencias(desde, " ") + ", \"saude\": " + json(saude) +
+             ", \"falhas\": [";
         for (size_t k = 0; k < falhas.size(); ++k) s += std::string(k ? ", " : "") + json(falhas[k]);
         std::printf("%s]}\n", s.c_str());
     } else {
@@ -550,11 +561,13 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, std::vector<
         }
     }
     std::fflush(stdout);
+    desde = c.ultimastransferencias.size();
     return falhas.empty();
 }
 
 int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar) {
     bool ok = true;
+    size_t desde = carreira().ultimastransferencias.size();
     for (long k = 0; k < n; ++k) {
         std::vector<std::string> trocas;
         const Resumo r = jogatemporada(-1, primeira, verificar ? &trocas : nullptr);
@@ -562,7 +575,7 @@ int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar) {
             std::fprintf(stderr, "A temporada %ld não terminou\n", k + 1);
             return 1;
         }
-        ok = encerratemporada(r, emjson, verificar, std::move(trocas)) && ok;
+        ok = encerratemporada(r, emjson, verificar, desde, std::move(trocas)) && ok;
         primeira = PrimeiraTela::hub;
     }
     return ok || !verificar ? 0 : 3;

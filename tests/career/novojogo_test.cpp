@@ -467,7 +467,11 @@ TEST_F(CriacaoMundo, OpcoesDoArquivoEntramNaCarreiraNova) {
         OpcoesNovoJogo o = real({kBrasil}, 2);
         ASSERT_EQ(iniciajogo(o), "");
         preparaescolhatimes();
-        ASSERT_EQ(escolhetime(0, 1, "Ana", 29), "");
+        // A club of the first division: which clubs hold a division depends
+        // on the draws made while the world loads.
+        const std::vector<int> primeira = clubesdadivisao(0, 1);
+        ASSERT_FALSE(primeira.empty());
+        ASSERT_EQ(escolhetime(0, primeira[0], "Ana", 29), "");
         auto r = criamundo();
         ASSERT_TRUE(r.ok) << r.erro;
         const estado_& e = carreira().estado;
