@@ -161,22 +161,6 @@ private slots:
         for (int temporada = 1; temporada <= 2; ++temporada) {
             QVERIFY2(jogaatefim(true), "a temporada não terminou");
             c.estado.clubeatual = c.estado.clubeshumanos[0];
-            if (temporada == 2) {
-                // The continental competitions are not built yet (a new
-                // game leaves them off): the option, the Libertadores and its
-                // final of this season are written as they would be.
-                c.estado.inter1 = 1;
-                int libertadores = -1;
-                for (size_t i = 1; i < c.competicoes.size(); ++i)
-                    if (c.competicoes[i].tipo == kInter1 && c.competicoes[i].subtipo == 1) libertadores = static_cast<int>(i);
-                if (libertadores < 0) {
-                    c.competicoes.push_back({kInter1, -1, 1});
-                    libertadores = static_cast<int>(c.competicoes.size()) - 1;
-                }
-                const auto brasileiros = clubesdadivisao(1 - outro, 1);
-                c.titulos.push_back({2, libertadores, brasileiros[0], 1, -1});
-                c.titulos.push_back({2, libertadores, brasileiros[1], 2, -1});
-            }
             ui::TelaFimTemporada t;
             QCOMPARE(temporadaencerrada(), temporada);
             QVERIFY(t.paises()->isVisibleTo(&t));
@@ -188,9 +172,17 @@ private slots:
             QVERIFY(t.campeoes()->item(0, 1)->text() != primeira);
             QCOMPARE(t.internacional()->isVisibleTo(&t), temporada >= 2);
             if (temporada >= 2) {
-                QCOMPARE(t.internacional()->rowCount(), 1);
-                QCOMPARE(t.internacional()->item(0, 0)->text(), QString::fromUtf8("Taça Libertadores"));
-                QVERIFY(t.internacional()->item(0, 1)->text().contains(" ($"));
+                // The continental competitions of the first season, played for real.
+                const auto inter = resumointernacional();
+                QVERIFY(!inter.empty());
+                QCOMPARE(t.internacional()->rowCount(), static_cast<int>(inter.size()));
+                bool libertadores = false;
+                for (int r = 0; r < t.internacional()->rowCount(); ++r)
+                    if (t.internacional()->item(r, 0)->text() == QString::fromUtf8("Taça Libertadores")) {
+                        libertadores = true;
+                        QVERIFY(t.internacional()->item(r, 1)->text().contains(" ($"));
+                    }
+                QVERIFY(libertadores);
                 salva(&t, "fimtemporada-internacional.png");
             }
             t.botaoContinuar()->click();
