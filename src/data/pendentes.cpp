@@ -15,12 +15,8 @@ void progressoselecoes(int) {}
 bool escolhemundial() { return true; }
 void movimentospendentes() {}
 void iniciaselecoes(int) {}
-void ofertasfimtemporada() {}
-void ofertasmeiotemporada() {}
-void trocatecnicos() {}
 void transferencias(int) {}
 void ajustalimites() {}
-void registrotecnico(int) {}
 void registrahistorico(int) {}
 void arquivagrupo() {}
 void desenvolvimento() {}
@@ -28,8 +24,6 @@ void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
 void avisosuspensao(int, int, int) {}
 void avisocontusao(int, int, tdata) {}
-void pontostecnico(int, int) {}
-void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}
 void avisosatisfeito(int) {}
@@ -41,10 +35,8 @@ void avisodevolucaobloqueada(int, int) {}
 void renovarJogadores() {}
 void envelhecerJogadores() {}
 
-void liberatecnicosofertas() {}
 void janelatransferencias() {}
 void novotorneioselecoes(int) {}
 void continentaisnovatemporada() {}
-void ofertaclubedemitido(int, int) {}
 
 }  // namespace q12

@@ -26,14 +26,10 @@ void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9
 bool escolhemundial();                 // the club world cup's clubs; false fails
 void movimentospendentes();            // moves to and from national teams
 void iniciaselecoes(int tipo);         // national-team tournament start
-void ofertasfimtemporada();            // job offers at season end
-void ofertasmeiotemporada();           // mid-season offers to humans
-void trocatecnicos();                  // computer managers' changes
 void transferencias(int quantas);      // computer-to-computer transfers
 
 // --- Line-ups and the match day ----------------------------------------------
 void ajustalimites();                                  // after the day's line-ups
-void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void arquivagrupo();                   // match archive, ratings, team of the week
 void desenvolvimento();                // weekly development after league and state days
@@ -43,19 +39,15 @@ void avisosuspensao(int jogador, int clube, int jogos);  // inbox: suspension ov
 void avisocontusao(int jogador, int clube, tdata ate);   // inbox: injury over one week
 
 // --- League end and promotion ------------------------------------------------
-void pontostecnico(int tecnico, int pontos);   // a manager's season record
-void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
 
 // --- Season end: the players' steps -----------------------------------------
 void renovarJogadores();      // cards, energy, value and wages before the new season
 void envelhecerJogadores();   // ageing, retirements and youth players
 
 // --- Season end: steps of other features, in the new season's order ----------
-void liberatecnicosofertas();          // every manager available for offers
 void janelatransferencias();           // computer clubs' season-end transfer window
 void novotorneioselecoes(int tipo);    // the new year's national-team tournament (7..9)
 void continentaisnovatemporada();      // qualification, draws, skeletons, Recopa
-void ofertaclubedemitido(int tecnico, int clube);  // the offers screen with that club alone
 
 // --- Contracts: inbox notices ------------------------------------------------
 void avisotressemanas(int jogador);

@@ -18,6 +18,7 @@
 #include "saves/salvos.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogos_mercado.h"
+#include "ui/dialogos_tecnicos.h"
 #include "ui/sons.h"
 #include "ui/tela_penaltis.h"
 #include "ui/tela_tatica.h"
@@ -147,6 +148,21 @@ bool DecisoesQt::propostacompra(int jogador, int comprador, int64_t valor, bool)
 bool DecisoesQt::pedidoemprestimo(int jogador, int clube, int divisao, bool) {
     DialogoPedidoEmprestimo d(jogador, clube, divisao, pai_);
     return d.exec() == QDialog::Accepted;
+}
+
+int DecisoesQt::convite(int tecnico, const std::array<int, 4>& ofertas, int) {
+    DialogoConvite d(tecnico, ofertas, pai_);
+    return d.exec() == QDialog::Accepted ? d.escolha() : -1;
+}
+
+void DecisoesQt::demitido(int, int clube, const std::string& texto, const std::string& sucessor) {
+    DialogoDemitido d(clube, qsutf8(texto), qsutf8(sucessor), pai_);
+    d.exec();
+}
+
+void DecisoesQt::trocastecnicos(const std::vector<trocatecnico_>& trocas) {
+    DialogoTrocas d(trocas, pai_);
+    d.exec();
 }
 
 }  // namespace q12::ui

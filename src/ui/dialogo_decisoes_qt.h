@@ -27,6 +27,9 @@ public:
     bool pedidoemprestimo(int jogador, int clube, int divisao, bool sugestao) override;
     // The naming dialog; the name typed, UTF-8 without ".s12".
     std::string nomesalvo() override;
+    int convite(int tecnico, const std::array<int, 4>& ofertas, int sugestao) override;
+    void demitido(int tecnico, int clube, const std::string& texto, const std::string& sucessor) override;
+    void trocastecnicos(const std::vector<trocatecnico_>& trocas) override;
 
 private:
     QWidget* pai_;

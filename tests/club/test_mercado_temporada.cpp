@@ -154,7 +154,7 @@ TEST_F(TemporadaMercado, InvariantesAoLongoDaTemporada) {
         // of the moves away from it.
         std::vector<int64_t> caixas, linhas, vendas;
         for (size_t k = 0; k < c.clubes.size(); ++k) {
-            caixas.push_back(unidades(c.clubes[k].caixa));
+            caixas.push_back(c.clubes[k].caixa);
             linhas.push_back(k < c.financas.size() ? somalinhas(c.financas[k]) : 0);
             vendas.push_back(k < c.financas.size() ? c.financas[k].vendajogadores : 0);
         }
@@ -171,7 +171,8 @@ TEST_F(TemporadaMercado, InvariantesAoLongoDaTemporada) {
             if (t.de >= 0) vendido[static_cast<size_t>(t.de)] += t.valor;
         }
         for (size_t k = 0; k < c.financas.size(); ++k) {
-            ASSERT_EQ(unidades(c.clubes[k].caixa) - caixas[k], somalinhas(c.financas[k]) - linhas[k]) << "club " << k;
+            // Exact amounts: whole units truncated on both sides of zero would differ by one.
+            ASSERT_EQ(c.clubes[k].caixa - caixas[k], din(somalinhas(c.financas[k]) - linhas[k])) << "club " << k;
             ASSERT_EQ(c.financas[k].vendajogadores - vendas[k], vendido[k]) << "club " << k;
         }
         preparadiadejogo();
