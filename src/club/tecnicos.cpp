@@ -809,6 +809,8 @@ void ofertasmeiotemporada() {
 
 void trocatecnicos() { demissoes(); }
 
+// Offers read each manager's club and slot directly, so no availability mark
+// is kept on the records.
 void liberatecnicosofertas() {}
 
 void ofertaclubedemitido(int tecnico, int clube) {

@@ -105,10 +105,10 @@ void Controlador::mostraTurno(const Turno& t) {
     });
     connect(h, &TelaHub::sedemitir, this, [this, h] {
         if (h != hub_ || escalacao_) return;
-        Turno t;
-        if (!q12::sedemitir(&t)) return;
+        Turno seguinte;
+        if (!q12::sedemitir(&seguinte)) return;
         // Out of the menu's own handler: the hub is replaced next.
-        QTimer::singleShot(0, this, [this, t] { mostraTurno(t); });
+        QTimer::singleShot(0, this, [this, seguinte] { mostraTurno(seguinte); });
     });
     troca(h);
 }

@@ -32,7 +32,7 @@ QPixmap escudo(int clube, int lado) {
     return p.isNull() ? p : p.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QTableWidget* tabela(const QStringList& colunas, QWidget* pai) {
+QTableWidget* novatabela(const QStringList& colunas, QWidget* pai) {
     auto* t = new QTableWidget(0, static_cast<int>(colunas.size()), pai);
     t->setHorizontalHeaderLabels(colunas);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,7 +88,7 @@ DialogoConvite::DialogoConvite(int tecnico, const std::array<int, 4>& ofertas, Q
         });
     }
     col->addWidget(new QLabel("Plantel do time:", this));
-    plantel_ = tabela({"P", "Nome", "Força", "Energia", "Salário", "Passe", "Característica", "Idade"}, this);
+    plantel_ = novatabela({"P", "Nome", "Força", "Energia", "Salário", "Passe", "Característica", "Idade"}, this);
     plantel_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     col->addWidget(plantel_, 1);
     auto* botoes = new QHBoxLayout;
@@ -168,7 +168,7 @@ DialogoTrocas::DialogoTrocas(const std::vector<trocatecnico_>& trocas, QWidget* 
     setWindowTitle("Troca de técnicos");
     setMinimumSize(640, 360);
     auto* col = new QVBoxLayout(this);
-    tabela_ = tabela({"", "Clube", "Saiu", "Entrou", "Motivo"}, this);
+    tabela_ = novatabela({"", "Clube", "Saiu", "Entrou", "Motivo"}, this);
     tabela_->setRowCount(static_cast<int>(trocas.size()));
     tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     for (int l = 0; l < static_cast<int>(trocas.size()); ++l) {
@@ -201,7 +201,7 @@ TelaRankingTecnicos::TelaRankingTecnicos(QWidget* pai) : QDialog(pai) {
     });
     if (v.size() > 200) v.resize(200);
     auto* col = new QVBoxLayout(this);
-    tabela_ = tabela({"", "Técnico", "Clube", "Pontos", "Pontos (sem estaduais)"}, this);
+    tabela_ = novatabela({"", "Técnico", "Clube", "Pontos", "Pontos (sem estaduais)"}, this);
     tabela_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tabela_->setRowCount(static_cast<int>(v.size()));
     for (int l = 0; l < static_cast<int>(v.size()); ++l) {

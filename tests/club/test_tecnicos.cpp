@@ -40,7 +40,7 @@ struct DecisoesTecnicos : DecisoesAutomaticas {
 class Tecnicos : public teste::Fixture {
 protected:
     static constexpr int kClubes = 14;
-    static constexpr int kReserva = 14, kLivre = 15;
+    static constexpr int kReserva = 14, kEntradaLivre = 15;
     DecisoesTecnicos dec;
 
     void SetUp() override {
@@ -234,7 +234,7 @@ TEST_F(Tecnicos, TrocaComOutroClubeSoDeQuemNuncaFoiContratado) {
     EXPECT_EQ(s.entra, -1);
     demissoes();
     EXPECT_EQ(CL(12).tecnico, 12);
-    EXPECT_EQ(TE(kLivre).clube, -1);
+    EXPECT_EQ(TE(kEntradaLivre).clube, -1);
 }
 
 TEST_F(Tecnicos, HumanoDemitidoMesmoLiderando) {
@@ -250,6 +250,43 @@ TEST_F(Tecnicos, HumanoDemitidoMesmoLiderando) {
     EXPECT_EQ(carreira().estado.clubeshumanos[0], -1);
     EXPECT_EQ(carreira().estado.humanos[0], 0);
     EXPECT_TRUE(falhastecnicos().empty());
+}
+
+// Leaving a club drops its friendlies still to play (not on a free day) and its inbox.
+TEST_F(Tecnicos, DemissaoDoHumanoCancelaAmistososEAvisos) {
+    for (const int tipodia : {kLiga, kLivre}) {
+        SCOPED_TRACE(tipodia);
+        Carreira& c = carreira();
+        contratarTecnico(0, 0);
+        c.amistosos.clear();
+        c.tabela.clear();
+        c.mensagens.clear();
+        c.estado.tipodia = tipodia;
+        const tdata d = c.hoje + 3;
+        c.amistosos.push_back({0, 4, 0, {}, 0, d});
+        c.amistosos.push_back({5, 4, 0, {}, 0, d});
+        jogo_ j{};
+        j.tipo = kLivre;
+        j.mandante = 0;
+        j.visitante = 4;
+        j.data = d;
+        c.tabela.push_back(j);
+        j.mandante = 5;
+        c.tabela.push_back(j);
+        mensagem_ m{};
+        m.clube = 0;
+        c.mensagens.push_back(m);
+        m.clube = 3;
+        c.mensagens.push_back(m);
+        demitirTecnico(0, 0);
+        const size_t ficam = tipodia == kLivre ? 2 : 1;
+        EXPECT_EQ(c.amistosos.size(), ficam);
+        EXPECT_EQ(c.tabela.size(), ficam);
+        EXPECT_EQ(c.amistosos.back().mandante, 5);
+        EXPECT_EQ(c.tabela.back().mandante, 5);
+        ASSERT_EQ(c.mensagens.size(), 1u);
+        EXPECT_EQ(c.mensagens[0].clube, 3);
+    }
 }
 
 TEST_F(Tecnicos, TextoDaDemissaoPeloMotivo) {
@@ -334,12 +371,12 @@ TEST_F(Tecnicos, ConviteRejeitadoOuAssumido) {
 
 TEST_F(Tecnicos, DesempregadoAssumeEHumanoGanhaVez) {
     // A human in the sixth slot of a career started by one human.
-    TE(kLivre).nome.set("Bia");
-    TE(kLivre).humano = 1;
-    carreira().estado.humanos[5] = kLivre;
+    TE(kEntradaLivre).nome.set("Bia");
+    TE(kEntradaLivre).humano = 1;
+    carreira().estado.humanos[5] = kEntradaLivre;
     dec.resposta = 0;
-    EXPECT_TRUE(mostraofertas(kLivre, Ofertas{9, -1, -1, -1}));
-    EXPECT_EQ(TE(kLivre).clube, 9);
+    EXPECT_TRUE(mostraofertas(kEntradaLivre, Ofertas{9, -1, -1, -1}));
+    EXPECT_EQ(TE(kEntradaLivre).clube, 9);
     EXPECT_EQ(TE(9).clube, -1);
     EXPECT_EQ(carreira().estado.clubeshumanos[5], 9);
     EXPECT_EQ(carreira().estado.nhumanos, 6);
