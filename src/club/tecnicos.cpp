@@ -243,7 +243,7 @@ int divisaoliga(int clube) {
     return d >= 1 && d <= 4 ? d : 0;
 }
 
-void registraresultado(int tipo, int mandante, int visitante, int gm, int gv) {
+void registrapartidatecnicos(int tipo, int mandante, int visitante, int gm, int gv) {
     const int tm = CL(mandante).tecnico, tv = CL(visitante).tecnico;
     registroTecnico(tm, mandante, 0, "j");
     registroTecnico(tv, visitante, 0, "j");
@@ -758,7 +758,7 @@ void registrotecnico(int jogo) {
     if (jogo < 1 || jogo >= kMaxJogosDia) return;
     const jogodia_& m = diajogo().jogos[static_cast<size_t>(jogo)];
     if (!clubevalido(m.mandante) || !clubevalido(m.visitante)) return;
-    registraresultado(estadodia().tipo, m.mandante, m.visitante, m.gols[0], m.gols[1]);
+    registrapartidatecnicos(estadodia().tipo, m.mandante, m.visitante, m.gols[0], m.gols[1]);
 }
 
 void pontostecnico(int tecnico, int pontos) {

@@ -148,7 +148,7 @@ void TelaTransferencias::mostraTecnicos() {
     for (const LinhaContratacao& l : ultimascontratacoestecnicos())
         m->appendRow({new QStandardItem(QString::number(l.ano)), new QStandardItem(qsutf8(l.tecnico)),
                       new QStandardItem(qsutf8(l.clube))});
-    titulo_->setText("Últimas contratações de técnicos");
+    titulo_->setText("Técnicos");
     tabela_->hide();
     tabelatecnicos_->show();
     clubes_->setEnabled(false);

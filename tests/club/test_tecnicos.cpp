@@ -13,6 +13,8 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/decisoes.h"
+#include "match/diadejogo.h"
+#include "match/partida.h"
 
 namespace q12 {
 namespace {
@@ -465,6 +467,56 @@ TEST_F(Tecnicos, RegistroDaTemporada) {
     carreira().estado.temporada = 4;
     registroTecnico(2, 2, 0, "j");
     EXPECT_EQ(v.size(), 2u);
+}
+
+// Points of one match to each manager, by competition, division and group.
+TEST_F(Tecnicos, PontosDaPartidaPorCompeticao) {
+    struct Caso {
+        const char* nome;
+        int tipo, divcasa, divfora, grupocasa, grupofora, gm, gv;
+        int prcasa, prfora;
+    };
+    const Caso casos[] = {
+        {"liga 1a divisao, vitoria em casa", kLiga, 1, 1, 0, 0, 2, 0, 5, 0},
+        {"liga 3a divisao, vitoria fora", kLiga, 3, 3, 0, 0, 0, 1, 0, 3},
+        {"liga 1a divisao, empate", kLiga, 1, 1, 0, 0, 1, 1, 3, 4},
+        {"liga 4a divisao, empate", kLiga, 4, 4, 0, 0, 0, 0, 0, 1},
+        {"estadual grupo 2, vitoria", kEstadual, 0, 0, 2, 1, 1, 0, 2, 0},
+        {"estadual, empate grupos 1 e 2", kEstadual, 0, 0, 1, 2, 0, 0, 2, 1},
+        {"continental 1, empate", kInter1, 1, 1, 0, 0, 2, 2, 3, 4},
+        {"continental 2, vitoria fora", kInter2, 1, 1, 0, 0, 0, 3, 0, 4},
+        {"continental 2, empate", kInter2, 1, 1, 0, 0, 1, 1, 3, 2},
+        {"copa contra clube sem divisao", kCopa, 1, 0, 0, 0, 1, 0, 0, 0},
+        {"copa contra clube da liga", kCopa, 1, 2, 0, 0, 1, 0, 5, 0},
+        {"copa, empate", kCopa, 1, 2, 0, 0, 0, 0, 2, 2},
+    };
+    Carreira& c = carreira();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        c.temporadastecnicos.clear();
+        CL(2).divisao = k.divcasa;
+        CL(3).divisao = k.divfora;
+        CL(2).grupoestadual = k.grupocasa;
+        CL(3).grupoestadual = k.grupofora;
+        estadodia().tipo = k.tipo;
+        jogodia_& m = diajogo().jogos[1];
+        m.mandante = 2;
+        m.visitante = 3;
+        m.gols[0] = k.gm;
+        m.gols[1] = k.gv;
+        registrotecnico(1);
+        ASSERT_EQ(c.temporadastecnicos.size(), 2u);
+        const temporadatecnico_& casa = c.temporadastecnicos[0];
+        const temporadatecnico_& fora = c.temporadastecnicos[1];
+        EXPECT_EQ(casa.tecnico, 2);
+        EXPECT_EQ(casa.j, 1);
+        EXPECT_EQ(fora.j, 1);
+        EXPECT_EQ(casa.v, k.gm > k.gv ? 1 : 0);
+        EXPECT_EQ(casa.d, k.gm < k.gv ? 1 : 0);
+        EXPECT_EQ(fora.v, k.gv > k.gm ? 1 : 0);
+        EXPECT_EQ(casa.pr, k.prcasa);
+        EXPECT_EQ(fora.pr, k.prfora);
+    }
 }
 
 TEST_F(Tecnicos, VerificacaoApontaTecnicos) {

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(m->index(0, 1).data().toString(), QString("Caio"));
         QCOMPARE(m->index(0, 2).data().toString(), QString("Ribeirinho"));
         QVERIFY(t.vazio()->isHidden());
-        QCOMPARE(t.titulo()->text(), QString("Últimas contratações de técnicos"));
+        QCOMPARE(t.titulo()->text(), QString("Técnicos"));
     }
 };
 
