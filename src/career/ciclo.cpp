@@ -9,6 +9,7 @@
 #include "club/mercadocpu.h"
 #include "club/estadio.h"
 #include "club/financas.h"
+#include "club/tecnicos.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
@@ -232,6 +233,17 @@ bool segundolotehub(uint64_t lote) {
     return true;
 }
 
+bool sedemitir(Turno* proximo) {
+    Carreira& c = C();
+    if (diaaberto()) return false;
+    const int slot = c.proximohumano - 1;
+    if (slot < 0 || slot >= kMaxHumanos || !q12::sedemitir(slot)) return false;
+    fechahub();
+    c.proximohumano = std::max(0, c.proximohumano - 1);
+    if (proximo) *proximo = proximoturno();
+    return true;
+}
+
 void fechahub() { loteaberto = 0; }
 uint64_t lotehub() { return loteaberto; }
 
@@ -345,6 +357,7 @@ PosDia posdia() {
             break;
         default: break;
     }
+    confiancadia(t, c.dia(diajogado).data);
     // 5.
     if (n == kMundial && e.etapamundial == 1 && !escolhemundial()) {
         decisoes().mensagem("Erro no jogo, reinstale os times");
@@ -394,6 +407,7 @@ PosDia posdia() {
         transferencias(transferenciasdodia(e.diaatual));
     } else if (t == kEstadual) {
         for (auto& s : c.estaduais) s.jogouhoje = 0;
+        ofertasdesempregados();
         trocatecnicos();
         humanojoga = humanojoganodia(n);
         finalestadual = e.etapaestadual == 8;

@@ -59,6 +59,9 @@ Turno proximoturno();
 // done) when the hub closed or another human's hub opened since. Clears
 // primeirohub.
 bool segundolotehub(uint64_t lote);
+// "Se demitir" from the open hub: the question, "Demitido!", then the turn
+// goes back by one and passes on (`proximo`). False when he stayed.
+bool sedemitir(Turno* proximo);
 // The hub closed (line-up confirmed, resignation): cancels its pending batch.
 void fechahub();
 // The token of the open hub, 0 when none.

@@ -245,10 +245,44 @@ std::vector<std::string> verificatrocas(const RetratoMercado& antes) {
     return f.v;
 }
 
+// Managers: every league club has one, club and manager point at each
+// other, nobody manages two clubs, and every human with a club takes turns.
+void tecnicos(Falhas& f) {
+    const Carreira& c = carreira();
+    const estado_& e = c.estado;
+    const int nc = static_cast<int>(c.clubes.size()), nt = static_cast<int>(c.tecnicos.size());
+    const int reais = std::min(e.nclubes, nc);
+    std::vector<int> clubesdo(static_cast<size_t>(nt), 0);
+    for (int i = 0; i < nc; ++i) {
+        const int t = c.clubes[static_cast<size_t>(i)].tecnico;
+        if (t < 0 || t >= nt) {
+            if (i < reais && c.clubes[static_cast<size_t>(i)].divisao > 0) f.add("clube %d: sem técnico", i);
+            continue;
+        }
+        if (++clubesdo[static_cast<size_t>(t)] == 2) f.add("técnico %d: em dois clubes", t);
+        if (c.tecnicos[static_cast<size_t>(t)].clube != i)
+            f.add("clube %d: técnico %d aponta para o clube %d", i, t, c.tecnicos[static_cast<size_t>(t)].clube);
+    }
+    for (int t = 0; t < nt; ++t) {
+        const int cl = c.tecnicos[static_cast<size_t>(t)].clube;
+        if (cl >= 0 && cl < nc && c.clubes[static_cast<size_t>(cl)].tecnico != t)
+            f.add("técnico %d: clube %d tem o técnico %d", t, cl, c.clubes[static_cast<size_t>(cl)].tecnico);
+    }
+    for (int s = 0; s < kMaxHumanos; ++s) {
+        const int t = e.humanos[s];
+        if (t < 0 || t >= nt) continue;
+        const int cl = c.tecnicos[static_cast<size_t>(t)].clube;
+        if (cl < 0) continue;
+        if (s >= e.nhumanos || e.clubeshumanos[s] != cl || cl >= nc || !c.clubes[static_cast<size_t>(cl)].humano)
+            f.add("humano %d (técnico %d, clube %d): sem vez", s, t, cl);
+    }
+}
+
 std::vector<std::string> verificacarreira(bool fimdetemporada) {
     Falhas f;
     elencos(f);
     indices(f);
+    tecnicos(f);
     divisoes(f, fimdetemporada);
     plausiveis(f);
     if (fimdetemporada) jogos(f);

@@ -12,6 +12,7 @@
 #include "career/verificacao.h"
 #include "club/financas.h"
 #include "club/leilao.h"
+#include "club/tecnicos.h"
 #include "cli/cmd_novo.h"
 #include "cli/comandos.h"
 #include "cli/tabelas_texto.h"
@@ -490,6 +491,35 @@ bool idaevoltaigual() {
     return serializajogo(*copia) == a;
 }
 
+std::string nometecnicoou(int t) {
+    const auto& ts = carreira().tecnicos;
+    return t >= 0 && static_cast<size_t>(t) < ts.size() ? cp1252_para_utf8(ts[static_cast<size_t>(t)].nome.str()) : "-";
+}
+
+const char* tipotroca(int motivo) {
+    switch (motivo) {
+        case 5: return "Demitido!";
+        case 6: return "Se demitiu";
+        case 7: return "Assumiu o time";
+        default: return motivotroca(motivo);
+    }
+}
+
+// A manager change: the club, who left, who came and why.
+std::string linhatroca(const eventotecnico_& t) {
+    return nomeclubeou(t.clube) + ": sai " + nometecnicoou(t.sai) + ", entra " + nometecnicoou(t.entra) + " (" +
+           tipotroca(t.motivo) + ")";
+}
+
+std::string jsontrocas(const std::vector<eventotecnico_>& v) {
+    std::string s = "[";
+    for (size_t k = 0; k < v.size(); ++k)
+        s += std::string(k ? ", " : "") + "{\"clube\": " + json(nomeclubeou(v[k].clube)) + ", \"sai\": " +
+             json(nometecnicoou(v[k].sai)) + ", \"entra\": " + json(nometecnicoou(v[k].entra)) + ", \"motivo\": " +
+             json(tipotroca(v[k].motivo)) + "}";
+    return s + "]";
+}
+
 // The season end of one season; false when --verificar found a broken invariant.
 // `desde`: the first move not reported yet; the moves of the season, its end
 // and window included, go into the JSON line and `desde` moves past them.
@@ -514,6 +544,8 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
         if (!idaevoltaigual()) falhas.push_back("nova temporada: salvar e carregar muda a carreira (" + motivorecusa() + ")");
     }
     const std::string saude = textosaude(saudecarreira());
+    std::vector<eventotecnico_> trocas;
+    trocas.swap(eventostecnicos());
     if (emjson) {
         std::string s = "{\"temporada\": " + std::to_string(ano) + ", \"dias\": " + std::to_string(r.dias) +
                         ", \"partidas\": " + std::to_string(r.jogos) + ", \"paises\": [";
@@ -533,7 +565,8 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
             }
             s += "}";
         }
-        s += "], \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais +
+        s += "], \"tecnicos\": " + jsontrocas(trocas);
+        s += ", \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais +
              ", \"transferencias\": " + jsontransferencias(desde, " ") + ", \"saude\": " + json(saude) +
              ", \"falhas\": [";
         for (size_t k = 0; k < falhas.size(); ++k) s += std::string(k ? ", " : "") + json(falhas[k]);
@@ -554,6 +587,8 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
         }
         for (const LinhaResumo& l : inter) std::printf("  %s\n", linharesumo(l).c_str());
         std::printf("%s", continentais.c_str());
+        if (!trocas.empty()) std::printf("Técnicos: %zu mudanças\n", trocas.size());
+        for (const eventotecnico_& t : trocas) std::printf("  %s\n", linhatroca(t).c_str());
         std::printf("Saúde: %s\n", saude.c_str());
         if (verificar) {
             std::printf("Verificação: %s\n", falhas.empty() ? "ok" : quantidade(static_cast<long long>(falhas.size()), "falha", "falhas").c_str());

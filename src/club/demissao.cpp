@@ -1,6 +1,9 @@
 #include "club/demissao.h"
 
+#include <vector>
+
 #include "competitions/estaduais.h"
+#include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
 #include "data/estado.h"
@@ -15,6 +18,13 @@ void demitirTecnico(int clube, int tecnico) {
     tecnico_& t = c.tecnicos[static_cast<size_t>(tecnico)];
     if (cl.tecnico != tecnico) return;
     t.divisao = cl.divisao;
+    // A human of a two-division country of 10-club divisions starts his
+    // search from the bottom level of the format.
+    if (t.humano && c.estado.formato == 4 && cl.divisao == 2) {
+        const int ip = indicepais(cl.pais);
+        if (ip >= 0 && static_cast<size_t>(ip) < c.paises.size() && c.paises[static_cast<size_t>(ip)].ndivisoes == 2)
+            t.divisao = 4;
+    }
     t.clube = -1;
     t.ultimoclube = clube;
     t.ativo = 0;
@@ -30,6 +40,14 @@ void demitirTecnico(int clube, int tecnico) {
         p.fimcontrato = c.hoje + 7 * (10 + random(30));
     }
     cl.humano = 0;
+    // His friendlies still to play go (not on a free day: one may be under
+    // way), and so does the club's inbox.
+    if (c.estado.tipodia != 0) {
+        auto dele = [&](int m, int v) { return m == clube || v == clube; };
+        std::erase_if(c.tabela, [&](const jogo_& j) { return j.tipo == 0 && !j.jogado && dele(j.mandante, j.visitante); });
+        std::erase_if(c.amistosos, [&](const amistoso_& a) { return !a.jogado && dele(a.mandante, a.visitante); });
+    }
+    std::erase_if(c.mensagens, [&](const mensagem_& m) { return m.clube == clube; });
     // The slot stays with its manager (turns pair humanos[k] with
     // clubeshumanos[k]); it just has no club now.
     for (auto& h : c.estado.clubeshumanos)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "club/financas.h"
+#include "club/tecnicos.h"
 #include "competitions/fimtemporada.h"
 #include "competitions/recordes.h"
 #include "data/aleatorio.h"

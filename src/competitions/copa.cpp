@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "club/financas.h"
+#include "club/tecnicos.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/fimtemporada.h"

@@ -7,6 +7,7 @@
 
 #include "club/demissao.h"
 #include "club/financas.h"
+#include "club/tecnicos.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/recordes.h"

@@ -9,6 +9,7 @@
 #include "club/financas.h"
 #include "club/mercado.h"
 #include "club/mercadocpu.h"
+#include "club/tecnicos.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"

@@ -75,6 +75,12 @@ struct temporadatecnico_ {
 };
 static_assert(sizeof(temporadatecnico_) == 32);
 
+// 16 bytes, not saved: a computer club's manager change of the day.
+struct trocatecnico_ {
+    int32_t clube, sai, entra, motivo;  // motivo 0..4
+};
+static_assert(sizeof(trocatecnico_) == 16);
+
 // 104 bytes: the team of the season of one league division.
 struct timedoano_ {
     int32_t temporada;

@@ -12,18 +12,12 @@ void passossegundolote(int) {}
 void progressoselecoes(int) {}
 void movimentospendentes() {}
 void iniciaselecoes(int) {}
-void ofertasfimtemporada() {}
-void ofertasmeiotemporada() {}
-void trocatecnicos() {}
-void registrotecnico(int) {}
 void registrahistorico(int) {}
 void arquivagrupo() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
 void avisosuspensao(int, int, int) {}
 void avisocontusao(int, int, tdata) {}
-void pontostecnico(int, int) {}
-void tecnicoparanovato(int) {}
 void avisotressemanas(int) {}
 void avisoexpirado(int) {}
 void avisosatisfeito(int) {}
@@ -32,8 +26,6 @@ void avisoestrelasdemais(int) {}
 void avisovenda(int, int) {}
 void avisodevolucaobloqueada(int, int) {}
 
-void liberatecnicosofertas() {}
 void novotorneioselecoes(int) {}
-void ofertaclubedemitido(int, int) {}
 
 }  // namespace q12

@@ -23,12 +23,8 @@ void passossegundolote(int clube);     // national-team call-ups
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
 void movimentospendentes();            // moves to and from national teams
 void iniciaselecoes(int tipo);         // national-team tournament start
-void ofertasfimtemporada();            // job offers at season end
-void ofertasmeiotemporada();           // mid-season offers to humans
-void trocatecnicos();                  // computer managers' changes
 
 // --- Line-ups and the match day ----------------------------------------------
-void registrotecnico(int jogo);        // managers' records, heavy-defeat messages
 void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void arquivagrupo();                   // match archive, ratings, team of the week
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
@@ -37,13 +33,9 @@ void avisosuspensao(int jogador, int clube, int jogos);  // inbox: suspension ov
 void avisocontusao(int jogador, int clube, tdata ate);   // inbox: injury over one week
 
 // --- League end and promotion ------------------------------------------------
-void pontostecnico(int tecnico, int pontos);   // a manager's season record
-void tecnicoparanovato(int clube);             // a newcomer without a manager gets one
 
 // --- Season end: steps of other features, in the new season's order ----------
-void liberatecnicosofertas();          // every manager available for offers
 void novotorneioselecoes(int tipo);    // the new year's national-team tournament (7..9)
-void ofertaclubedemitido(int tecnico, int clube);  // the offers screen with that club alone
 
 // --- Contracts: inbox notices ------------------------------------------------
 void avisotressemanas(int jogador);

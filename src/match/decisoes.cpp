@@ -27,6 +27,11 @@ Penalti DecisoesAutomaticas::penalti(int jogo, int lado, bool humanobate) {
 bool Decisoes::vendeaohumano(int, int, int64_t, bool sugestao) { return sugestao; }
 bool Decisoes::propostacompra(int, int, int64_t, bool sugestao) { return sugestao; }
 bool Decisoes::pedidoemprestimo(int, int, int, bool sugestao) { return sugestao; }
+int Decisoes::convite(int, const std::array<int, 4>&, int sugestao) { return sugestao; }
+void Decisoes::demitido(int, int, const std::string& texto, const std::string& sucessor) {
+    mensagem("Demitido!\n\n" + texto + "\n" + sucessor);
+}
+void Decisoes::trocastecnicos(const std::vector<trocatecnico_>&) {}
 
 // Told as a message unless the program has a screen for it.
 void Decisoes::falecimento(int jogador) {

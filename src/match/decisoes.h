@@ -3,8 +3,12 @@
 // implementation; the command line and the tests keep the automatic one,
 // which decides as the computer would.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "data/historico.h"
 
 namespace q12 {
 
@@ -58,6 +62,15 @@ public:
     // --- Squad life cycle: a player of the human's club died after training
     // ("Falecimento do jogador"); he has already left the club.
     virtual void falecimento(int jogador);
+    // --- Managers' careers.
+    // "Convite para ser técnico" for manager `tecnico`: the offered clubs (-1
+    // empty). Returns the slot taken ("Assumir time") or -1 ("Rejeitar
+    // todos"); `sugestao` is the computer's choice.
+    virtual int convite(int tecnico, const std::array<int, 4>& ofertas, int sugestao);
+    // "Demitido!": the message and the successor's line (UTF-8).
+    virtual void demitido(int tecnico, int clube, const std::string& texto, const std::string& sucessor);
+    // "Troca de técnicos": the computer clubs' changes of the day.
+    virtual void trocastecnicos(const std::vector<trocatecnico_>& trocas);
 };
 
 // The computer's choices; messages are dropped and questions answered yes.

@@ -7,6 +7,7 @@
 #include "club/ciclovida.h"
 #include "club/financas.h"
 #include "club/publico.h"
+#include "club/tecnicos.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/matamata.h"

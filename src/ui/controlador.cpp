@@ -106,6 +106,13 @@ void Controlador::mostraTurno(const Turno& t) {
     connect(h, &TelaHub::escalar, this, [this, h] {
         if (h == hub_) abreEscalacao();
     });
+    connect(h, &TelaHub::sedemitir, this, [this, h] {
+        if (h != hub_ || escalacao_) return;
+        Turno seguinte;
+        if (!q12::sedemitir(&seguinte)) return;
+        // Out of the menu's own handler: the hub is replaced next.
+        QTimer::singleShot(0, this, [this, seguinte] { mostraTurno(seguinte); });
+    });
     troca(h);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogos_ciclovida.h"
 #include "ui/dialogos_mercado.h"
+#include "ui/dialogos_tecnicos.h"
 #include "ui/sons.h"
 #include "ui/tela_penaltis.h"
 #include "ui/tela_tatica.h"
@@ -154,6 +155,21 @@ bool DecisoesQt::pedidoemprestimo(int jogador, int clube, int divisao, bool) {
 
 void DecisoesQt::falecimento(int jogador) {
     DialogoFalecimento d(jogador, pai_);
+    d.exec();
+}
+
+int DecisoesQt::convite(int tecnico, const std::array<int, 4>& ofertas, int) {
+    DialogoConvite d(tecnico, ofertas, pai_);
+    return d.exec() == QDialog::Accepted ? d.escolha() : -1;
+}
+
+void DecisoesQt::demitido(int, int clube, const std::string& texto, const std::string& sucessor) {
+    DialogoDemitido d(clube, qsutf8(texto), qsutf8(sucessor), pai_);
+    d.exec();
+}
+
+void DecisoesQt::trocastecnicos(const std::vector<trocatecnico_>& trocas) {
+    DialogoTrocas d(trocas, pai_);
     d.exec();
 }
 

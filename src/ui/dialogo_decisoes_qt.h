@@ -28,6 +28,9 @@ public:
     // The naming dialog; the name typed, UTF-8 without ".s12".
     std::string nomesalvo() override;
     void falecimento(int jogador) override;
+    int convite(int tecnico, const std::array<int, 4>& ofertas, int sugestao) override;
+    void demitido(int tecnico, int clube, const std::string& texto, const std::string& sucessor) override;
+    void trocastecnicos(const std::vector<trocatecnico_>& trocas) override;
 
 private:
     QWidget* pai_;

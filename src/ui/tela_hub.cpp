@@ -44,6 +44,7 @@
 #include "ui/tela_inicio.h"
 #include "ui/tela_sumula.h"
 #include "ui/tela_tabelajogos.h"
+#include "ui/dialogos_tecnicos.h"
 #include "ui/tela_tecnicos.h"
 #include "ui/tela_transferencias.h"
 #include "ui/ui_texto.h"
@@ -384,7 +385,8 @@ void TelaHub::montaMenus() {
         connect(t, &TelaOpcoes::listaAlterada, this, &TelaHub::atualiza);
         abremodal(t);
     });
-    item(opcoes, "Se demitir", "Deixa o comando do clube");
+    QAction* demitir = item(opcoes, "Se demitir", "Deixa o comando do clube", {}, true);
+    connect(demitir, &QAction::triggered, this, &TelaHub::sedemitir);
     opcoes->addSeparator();
     QAction* sair = item(opcoes, "Sair do jogo", "Encerra o programa sem salvar", {}, true);
     connect(sair, &QAction::triggered, this, &saidojogo);
@@ -453,14 +455,20 @@ void TelaHub::montaMenus() {
     });
 
     QMenu* tecnicos = menu("Ranking de técnicos", "Técnicos: ranking, humanos e contratações");
-    item(tecnicos, "Ranking de Técnicos", "Os melhores técnicos do mundo");
+    QAction* ranking = item(tecnicos, "Ranking de Técnicos", "Os melhores técnicos do mundo", {}, true);
+    connect(ranking, &QAction::triggered, this, [this] { abremodal(new TelaRankingTecnicos(this)); });
     QAction* humanos = item(tecnicos, "Adicionar/Remover ténicos", "Técnicos humanos da carreira", {}, true);
     connect(humanos, &QAction::triggered, this, [this] {
         auto* t = new TelaTecnicos(this);
         connect(t, &QDialog::finished, this, &TelaHub::atualiza);
         abremodal(t);
     });
-    item(tecnicos, "Últimas contratações de técnicos", "Técnicos contratados recentemente");
+    QAction* contratacoes = item(tecnicos, "Últimas contratações de técnicos", "Técnicos contratados recentemente", {}, true);
+    connect(contratacoes, &QAction::triggered, this, [this] {
+        auto* t = new TelaTransferencias(this);
+        t->opcaoTecnicos()->setChecked(true);
+        abremodal(t);
+    });
 
     direto("Campeões", "Campeões das temporadas passadas", false);
     QAction* artilheiros = direto("Artilheiros", "Artilharia da temporada", true);

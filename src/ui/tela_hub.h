@@ -51,6 +51,8 @@ public:
 
 signals:
     void escalar();
+    // "Se demitir" was confirmed: the turn passes on.
+    void sedemitir();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -12,6 +12,7 @@
 #include "data/ajudantes.h"
 #include "data/datas.h"
 #include "data/estado.h"
+#include "ui/dialogos_tecnicos.h"
 #include "ui/modelo_jogadores.h"
 #include "ui/ui_texto.h"
 
@@ -91,7 +92,6 @@ TelaTransferencias::TelaTransferencias(QWidget* pai) : QDialog(pai) {
     tabela_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     tabela_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     tabela_->setColumnWidth(4, 120);
-    // The managers' hirings arrive with the manager career; the view is ready for them.
     auto* contratacoes = new QStandardItemModel(0, 3, this);
     contratacoes->setHorizontalHeaderLabels({"Ano", "Técnico", "Clube em que foi admitido"});
     tabelatecnicos_ = tabelaleitura(contratacoes, this);
@@ -143,10 +143,15 @@ void TelaTransferencias::mostraJogadores(int clube) {
 }
 
 void TelaTransferencias::mostraTecnicos() {
+    auto* m = static_cast<QStandardItemModel*>(tabelatecnicos_->model());
+    m->setRowCount(0);
+    for (const LinhaContratacao& l : ultimascontratacoestecnicos())
+        m->appendRow({new QStandardItem(QString::number(l.ano)), new QStandardItem(qsutf8(l.tecnico)),
+                      new QStandardItem(qsutf8(l.clube))});
+    titulo_->setText("Técnicos");
     tabela_->hide();
     tabelatecnicos_->show();
     clubes_->setEnabled(false);
-    titulo_->setText("Técnicos");
     const bool nenhum = tabelatecnicos_->model()->rowCount() == 0;
     vazio_->setText(nenhum ? QString("Nenhuma contratação de técnico registrada.") : QString());
     vazio_->setVisible(nenhum);

@@ -374,10 +374,12 @@ TEST_F(CriacaoMundo, TemporadaPadraoSemDiaVazio) {
         for (bool hub = true;;) {
             ASSERT_LT(++dias, kDiasCalendario);
             // League days give both humans a turn; cup days only those still in it.
+            // A human sacked and not hired again has no club and no turn.
             int esperados = 0;
-            for (int h = 0; h < 2; ++h)
-                esperados += carreira().estado.tipodia == kLiga ||
-                             clubejoganodia(carreira().estado.clubeshumanos[h], carreira().estado.tipodia);
+            for (int h = 0; h < 2; ++h) {
+                const int cl = carreira().estado.clubeshumanos[h];
+                esperados += cl >= 0 && (carreira().estado.tipodia == kLiga || clubejoganodia(cl, carreira().estado.tipodia));
+            }
             EXPECT_EQ(hub, esperados > 0) << "dia " << carreira().estado.diaatual;
             if (hub) {
                 int turnos = 0;

@@ -49,7 +49,11 @@ TEST_F(FinancasTemporada, CaixaAndaComOLivroAteOFim) {
     int dias = 0;
     while (c.estado.tipodia != kNada && dias < 400) {
         if (hub)
-            for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) segundolotehub(t.lote);
+            for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) {
+                segundolotehub(t.lote);
+                // A board that never sacks him: one club's chart covers the season.
+                c.clubes[static_cast<size_t>(t.clube)].diretoria = 100;
+            }
         preparadiadejogo();
         joga_dia_inteiro();
         ++dias;

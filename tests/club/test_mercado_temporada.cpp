@@ -171,6 +171,7 @@ TEST_F(TemporadaMercado, InvariantesAoLongoDaTemporada) {
             if (t.de >= 0) vendido[static_cast<size_t>(t.de)] += t.valor;
         }
         for (size_t k = 0; k < c.financas.size(); ++k) {
+            // Exact amounts: whole units truncated on both sides of zero would differ by one.
             ASSERT_EQ(c.clubes[k].caixa - caixas[k], din(somalinhas(c.financas[k]) - linhas[k])) << "club " << k;
             ASSERT_EQ(c.financas[k].vendajogadores - vendas[k], vendido[k]) << "club " << k;
         }

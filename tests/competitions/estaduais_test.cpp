@@ -428,7 +428,11 @@ TEST_F(Estaduais, HumanoForaDaLigaDemitido) {
     EXPECT_EQ(c.demitidos[0].tecnico, sp[1]);
     const clube_& fora = c.clubes[static_cast<size_t>(sp[1])];
     EXPECT_EQ(fora.humano, 0);
-    EXPECT_EQ(fora.tecnico, -1);
+    // The club is never left without a manager: a computer one takes over.
+    ASSERT_GE(fora.tecnico, 0);
+    EXPECT_NE(fora.tecnico, sp[1]);
+    EXPECT_FALSE(c.tecnicos[static_cast<size_t>(fora.tecnico)].humano);
+    EXPECT_EQ(c.tecnicos[static_cast<size_t>(fora.tecnico)].clube, sp[1]);
     EXPECT_EQ(c.tecnicos[static_cast<size_t>(sp[1])].clube, -1);
     EXPECT_EQ(c.tecnicos[static_cast<size_t>(sp[1])].ultimoclube, sp[1]);
     EXPECT_EQ(c.estado.clubeshumanos[1], -1);

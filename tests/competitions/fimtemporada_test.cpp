@@ -78,7 +78,11 @@ protected:
         bool hub = primeira == PrimeiraTela::hub;
         for (int dias = 0; c.estado.tipodia != kNada && dias < 400; ++dias) {
             if (hub)
-                for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) segundolotehub(t.lote);
+                for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) {
+                    segundolotehub(t.lote);
+                    // The human keeps his club: a board that never sacks him.
+                    c.clubes[static_cast<size_t>(t.clube)].diretoria = 100;
+                }
             preparadiadejogo();
             joga_dia_inteiro();
             const PosDia p = posdia();

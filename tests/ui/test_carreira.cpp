@@ -121,6 +121,8 @@ private slots:
                 ++turnos;
                 vezes.insert(h->turno().humano);
                 QCOMPARE(h->turno().clube, c.estado.clubeatual);
+                // A board that never sacks: both humans keep their clubs all season.
+                c.clubes[static_cast<size_t>(h->turno().clube)].diretoria = 100;
                 QCOMPARE(h->rotuloVez()->text(), QString(h->turno().humano == 0 ? "Vez de Ana" : "Vez de Bia"));
                 QTest::qWait(80);  // the second batch of the turn
                 foto(h, h->turno().humano == 0 ? "2-hub-ana" : "2-hub-bia");

@@ -75,7 +75,7 @@ private slots:
         };
         const Caso casos[] = {
             {"Salvar jogo", true, QKeySequence(Qt::Key_F2)},
-            {"Se demitir", false, {}},
+            {"Se demitir", true, {}},
             {"Sair do jogo", true, {}},
             {"Sobre o jogo", true, {}},
             {"Jogos do seu time", true, QKeySequence(Qt::Key_F4)},
@@ -87,9 +87,9 @@ private slots:
             {"Estádio", true, QKeySequence(Qt::Key_F6)},
             {"Ver todos os times", true, QKeySequence(Qt::Key_F8)},
             {"Procurar jogador", true, {}},
-            {"Ranking de Técnicos", false, {}},
+            {"Ranking de Técnicos", true, {}},
             {"Adicionar/Remover ténicos", true, {}},
-            {"Últimas contratações de técnicos", false, {}},
+            {"Últimas contratações de técnicos", true, {}},
             {"Campeões", false, {}},
             {"Artilheiros", true, {}},
             {"Ranking de clubes", false, {}},
