@@ -324,6 +324,7 @@ PosDia posdia() {
     // 1. The match day is over.
     estadodia().fase = FaseDia::fechado;
     registracaixa();
+    const int diajogado = e.diaatual;  // confidence reads the date played
     // 2. The next day; the call-up day only restores energy.
     avancadia();
     int n = c.dia(e.diaatual).tipo;

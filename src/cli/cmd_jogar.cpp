@@ -538,8 +538,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
     const auto inter = resumointernacional();
     continuafimtemporada();
     iniciatemporada();
-    if (verificar)
-    {
+    if (verificar) {
         for (std::string& f : verificacarreira(false)) falhas.push_back("nova temporada: " + f);
         if (!idaevoltaigual()) falhas.push_back("nova temporada: salvar e carregar muda a carreira (" + motivorecusa() + ")");
     }
