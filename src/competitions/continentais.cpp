@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "club/financas.h"
+#include "club/tecnicos.h"
 #include "competitions/copa.h"
 #include "competitions/recordes.h"
 #include "competitions/registro.h"
