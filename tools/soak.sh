@@ -16,7 +16,7 @@ falhou=0
 for s in $sementes; do
     saida="$pasta/semente$s.txt"
     inicio=$(date +%s.%N)
-    "$cli" jogar --paises "$paises" --formato 20 --copa --estaduais --semente "$s" --pasta "$pasta" \
+    "$cli" jogar --paises "$paises" --formato 20 --copa --estaduais --libertadores --sulamericana --semente "$s" --pasta "$pasta" \
         --temporadas "$temporadas" --verificar >"$saida" 2>"$pasta/erros$s.txt"
     rc=$?
     fim=$(date +%s.%N)

@@ -18,8 +18,5 @@ struct ResultadoCriacao {
 // 70, 80 and 100.
 ResultadoCriacao criamundo(const std::function<void(int)>& progresso = {});
 
-// The season's fixtures of every played country, state and cup (also used by
-// the new season).
-void montajogosdatemporada();
 
 }  // namespace q12

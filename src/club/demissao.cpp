@@ -10,6 +10,18 @@
 
 namespace q12 {
 
+void renovaelenco(int clube) {
+    Carreira& c = carreira();
+    for (const int32_t j : elenco(clube)) {
+        jogador_& p = c.jogadores[static_cast<size_t>(j)];
+        p.avenda = 0;
+        p.humor = 3;
+        p.jogossemjogar = 1;
+        if (p.emprestimo == 1) p.emprestimo = 0;
+        p.fimcontrato = c.hoje + 7 * (10 + random(30));
+    }
+}
+
 void demitirTecnico(int clube, int tecnico) {
     Carreira& c = carreira();
     if (clube < 0 || clube >= static_cast<int>(c.clubes.size())) return;
@@ -31,14 +43,7 @@ void demitirTecnico(int clube, int tecnico) {
     cl.tecnico = -1;
     if (!cl.humano) return;
 
-    for (const int32_t j : elenco(clube)) {
-        jogador_& p = c.jogadores[static_cast<size_t>(j)];
-        p.avenda = 0;
-        p.humor = 3;
-        p.jogossemjogar = 1;
-        if (p.emprestimo == 1) p.emprestimo = 0;
-        p.fimcontrato = c.hoje + 7 * (10 + random(30));
-    }
+    renovaelenco(clube);
     cl.humano = 0;
     // His friendlies still to play go (not on a free day: one may be under
     // way), and so does the club's inbox.

@@ -13,6 +13,10 @@ namespace q12 {
 // indexes, or a manager who is not the club's, change nothing.
 void demitirTecnico(int clube, int tecnico);
 
+// The squad of a club a human leaves: off the transfer list, moods and loan
+// offers reset, fresh contracts.
+void renovaelenco(int clube);
+
 // novoTecnico: a retiring player of `clube` turns manager. An idle computer
 // manager is appended (name in Windows-1252, cut to 25 characters) with the
 // club as his last and its division and country. Returns his index, or -1

@@ -162,17 +162,6 @@ int64_t caixainicial(int divisao) {
     }
 }
 
-void renovaelenco(int clube) {
-    Carreira& c = C();
-    for (const int32_t j : elenco(clube)) {
-        jogador_& p = c.jogadores[static_cast<size_t>(j)];
-        p.avenda = 0;
-        p.humor = 3;
-        p.jogossemjogar = 1;
-        if (p.emprestimo == 1) p.emprestimo = 0;
-        p.fimcontrato = c.hoje + 7 * (10 + random(30));
-    }
-}
 
 int ajuste(int pos, std::initializer_list<std::array<int, 3>> faixas) {
     for (const auto& f : faixas)

@@ -162,4 +162,14 @@ int primeirodiacompeticao() {
     return -1;
 }
 
+void montajogosdatemporada() {
+    Carreira& c = carreira();
+    for (size_t i = 0; i < c.paises.size(); ++i) montajogos(kLiga, static_cast<int>(i));
+    if (c.estado.estadual)
+        for (int s = 0; s < kNumEstados; ++s)
+            if (c.estaduais[static_cast<size_t>(s)].ativo) montajogos(kEstadual, s);
+    if (c.estado.copa)
+        for (size_t i = 0; i < c.paises.size(); ++i) montajogos(kCopa, static_cast<int>(i));
+}
+
 }  // namespace q12

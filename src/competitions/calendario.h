@@ -45,6 +45,8 @@ std::pair<int, int> pareamento(int n, int rodada, int turno, int partida);
 // Appends the fixtures of one competition instance: tipo 1 or 2 with a
 // country index, 3 with a state index. Returns the number appended.
 int montajogos(int tipo, int indice);
+// Every league, state championship and national cup of the season, in that order.
+void montajogosdatemporada();
 // Continental skeletons for tipo 4 or 6; grupos[continent][group][member],
 // continent 0 = South America, 1 = Europe. The South American second
 // competition takes its first-round draw list from its groups in order.

@@ -143,7 +143,8 @@ TEST_F(Continentais, ClassificacaoGuardadaAntesDoAcessoEDescenso) {
     const LinhasContinentais l = linhascontinentais();
     EXPECT_EQ(std::vector<int32_t>(l.sul[0].begin(), l.sul[0].end()), fim);
     // Kept for one draw only: later reads see the table as it is.
-    EXPECT_NE(std::vector<int32_t>(linhascontinentais().sul[0].begin(), linhascontinentais().sul[0].end()), fim);
+    const LinhasContinentais depois = linhascontinentais();
+    EXPECT_NE(std::vector<int32_t>(depois.sul[0].begin(), depois.sul[0].end()), fim);
 }
 
 // --- Composition of the draws ---------------------------------------------------
