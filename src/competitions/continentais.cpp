@@ -6,6 +6,7 @@
 #include "club/financas.h"
 #include "club/tecnicos.h"
 #include "competitions/copa.h"
+#include "competitions/fimtemporada.h"
 #include "competitions/recordes.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
@@ -141,6 +142,7 @@ void finalvencida(int tipo, int regiao, int campeao, int vice) {
     const int pais = regiaopais(regiao);
     registratitulo(tipo, campeao, pais, 1, -1);
     registratitulo(tipo, vice, pais, 2, -1);
+    premiaartilheiro(tipo, pais, -1);
     campanha(campeao, 8, tipo);
     CL(campeao).participa[static_cast<size_t>(partslot(tipo))] = 0;
     auto& tecnicos = C().tecnicos;
@@ -266,6 +268,7 @@ void encerrarecopa() {
         if (tec >= 0 && static_cast<size_t>(tec) < C().tecnicos.size()) pontostecnico(tec, 20);
         registratitulo(kRecopa, w, pais, 1, -1);
         registratitulo(kRecopa, l, pais, 2, -1);
+        premiaartilheiro(kRecopa, pais, -1);
         campanha(w, 1, kRecopa);
         campanha(l, 2, kRecopa);
         CL(w).pontosranking[kRecopa - 1] += 10;
@@ -355,6 +358,7 @@ void passomundial() {
         registratitulo(kMundial, lugares[k], CL(lugares[k]).pais, k + 1, -1);
         CL(lugares[k]).participa[kPartMundial] = 0;
     }
+    premiaartilheiro(kMundial, 0, -1);
     const int tec = CL(campeao).tecnico;
     if (tec >= 0 && static_cast<size_t>(tec) < c.tecnicos.size()) {
         ++c.tecnicos[static_cast<size_t>(tec)].mundial;

@@ -88,6 +88,21 @@ TEST(CliContinentais, EdicoesCompletasEReproduziveis) {
     EXPECT_EQ(t[1].find("Recopa"), std::string::npos);
     EXPECT_NE(t[2].find("Recopa Sul-Americana: "), std::string::npos);
     EXPECT_NE(t[2].find("Recopa Europeia: "), std::string::npos);
+    // Every continental final, the Recopa and the Club World Cup name their
+    // top scorer in the season-end summary.
+    for (size_t k = 1; k < 3; ++k) {
+        std::istringstream in(t[k]);
+        size_t linhas = 0;
+        for (std::string l; std::getline(in, l);)
+            for (const char* nome : {"Mundial Interclubes: ", "Taça Libertadores: ", "Liga Campeões: ", "Copa Sul-Americana: ",
+                                     "Liga Europa da UEFA: ", "Recopa Sul-Americana: ", "Recopa Europeia: "})
+                if (l.rfind(std::string("  ") + nome, 0) == 0) {
+                    ++linhas;
+                    EXPECT_EQ(l.find("artilheiro: -"), std::string::npos) << l;
+                    EXPECT_NE(l.find(" gol"), std::string::npos) << l;
+                }
+        EXPECT_EQ(linhas, k == 1 ? 5u : 7u) << t[k];
+    }
 
     std::string b;
     for (const auto& x : temporadas(joga("")))
