@@ -194,7 +194,13 @@ Turno abrehub() {
     if (slot < 0) return {};  // nobody plays after all: the match day starts
     c.proximohumano = slot + 1;
     Turno t = turnode(slot);
-    if (!c.primeirohub && devesalvar()) t.salvou = salvaautomatico();
+    if (c.inicioano && e.opsalvar == 3) {
+        // "Início do ano": once a season, tried again until it succeeds.
+        t.salvou = salvaautomatico();
+        c.inicioano = !t.salvou;
+    } else if (!c.primeirohub && devesalvar()) {
+        t.salvou = salvaautomatico();
+    }
     t.lote = armalote();
     return t;
 }

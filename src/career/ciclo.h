@@ -70,7 +70,9 @@ uint64_t lotehub();
 bool escalartime();
 
 // Automatic save decision of the hub (step 5): whether to save now. Counts
-// diasemsalvar; the counter is reset by salvou() only.
+// diasemsalvar; the counter is reset by salvou() only. "Início do ano"
+// (opsalvar 3) saves instead at the first opening of each new season
+// (Carreira::inicioano).
 bool devesalvar();
 
 // The save the day cycle makes: salvajogo() (saves/salvos.h), which asks for

@@ -136,6 +136,7 @@ ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
     sorteia_arbitros();
     c.diasemsalvar = 0;
     c.primeirohub = true;
+    c.inicioano = false;
     mensagensboasvindas();
 
     // 13. First screen.

@@ -563,6 +563,7 @@ int iniciatemporada() {
     e.tipodia = c.dia(k).tipo;
     c.hoje = c.dia(k).data;
     c.primeirohub = true;
+    c.inicioano = true;
     c.etapadia = kDiaNenhum;
     return k;
 }

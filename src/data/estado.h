@@ -474,6 +474,9 @@ struct Carreira {
     int32_t proximohumano = 0;
     int32_t diasemsalvar = 0;
     bool primeirohub = false;
+    // A new season began: with "Início do ano" its first hub saves. Not in the
+    // file: a loaded career is already saved.
+    bool inicioano = false;
     tdata hoje = 0;  // current calendar date; the calendar sets it
     int32_t paisexibicao = -1;  // country index of the club a human last left; -1 none
     // Where the current day's match day stands, so that no screen can play a

@@ -652,6 +652,7 @@ void reconstroicarreira() {
     c.proximohumano = 0;
     c.diasemsalvar = 0;
     c.primeirohub = true;
+    c.inicioano = false;
     c.etapadia = kDiaNenhum;
 }
 

@@ -309,6 +309,30 @@ TEST_F(Ciclo, SalvamentoAutomatico) {
     sucesso = true;
     EXPECT_TRUE(abrehub().salvou);
     EXPECT_EQ(carreira().diasemsalvar, 0);
+
+    // "Início do ano": the first opening of a new season saves, a failed
+    // save is tried again, then nothing more that season; the other modes
+    // keep their own rhythm in a new season.
+    struct Inicio {
+        int opsalvar;
+        const char* sucessos;  // the hook's answer at openings 1..6
+        const char* esperado;
+    } inicios[] = {{3, "SSSSSS", "S-----"}, {3, "--SSSS", "--S---"}, {0, "SSSSSS", "------"}, {2, "SSSSSS", "SSSSSS"}};
+    for (const auto& caso : inicios) {
+        criacarreira(2);
+        poedia(1, kLiga);
+        vaiparadia(1);
+        humano(0, 0);
+        jogo(0, 1, 1, kLiga, 0);
+        carreira().estado.opsalvar = caso.opsalvar;
+        carreira().inicioano = true;
+        std::string r;
+        for (int i = 0; i < 6; ++i) {
+            sucesso = caso.sucessos[i] == 'S';
+            r += abrehub().salvou ? 'S' : '-';
+        }
+        EXPECT_EQ(r, caso.esperado) << caso.opsalvar << " " << caso.sucessos;
+    }
 }
 
 class Amistosos : public Ciclo {

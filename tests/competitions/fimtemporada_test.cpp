@@ -420,8 +420,10 @@ TEST_F(FimTemporada, ContinuarForaDeOrdemRecusado) {
     EXPECT_EQ(iniciatemporada(), -1);
     EXPECT_FALSE(continuafimtemporada().recusado);
     EXPECT_TRUE(continuafimtemporada().recusado);
+    EXPECT_FALSE(carreira().inicioano);
     EXPECT_GT(iniciatemporada(), 0);
     EXPECT_FALSE(fimtemporadaaberto());
+    EXPECT_TRUE(carreira().inicioano);  // the new season's first hub may save
 }
 
 // --- Season 2 ---------------------------------------------------------------------------
