@@ -283,12 +283,17 @@ TEST_F(Ciclo, PremiosDaLigaEInicioDeTorneioNaoSeRepetem) {
 TEST_F(Ciclo, SalvamentoAutomatico) {
     static bool sucesso;
     poeganchosalvar([] { return sucesso; });
+    // "Início do ano" (inicioano set by a new season): its first opening
+    // saves, a failed save is tried again, then nothing more that season;
+    // the other modes keep their own rhythm in a new season.
     struct Caso {
         int opsalvar;
-        bool sucesso;
+        bool inicioano;
+        const char* sucessos;  // the hook's answer at openings 1..6
         const char* esperado;  // saves at openings 1..6
-    } casos[] = {{0, true, "------"}, {1, true, "--S--S"}, {2, true, "SSSSSS"}, {3, true, "------"},
-                 {1, false, "------"}};
+    } casos[] = {{0, false, "SSSSSS", "------"}, {1, false, "SSSSSS", "--S--S"}, {2, false, "SSSSSS", "SSSSSS"},
+                 {3, false, "SSSSSS", "------"}, {3, true, "SSSSSS", "S-----"},  {3, true, "--SSSS", "--S---"},
+                 {0, true, "SSSSSS", "------"},  {2, true, "SSSSSS", "SSSSSS"},  {1, false, "------", "------"}};
     for (const auto& caso : casos) {
         criacarreira(2);
         poedia(1, kLiga);
@@ -296,12 +301,15 @@ TEST_F(Ciclo, SalvamentoAutomatico) {
         humano(0, 0);
         jogo(0, 1, 1, kLiga, 0);
         carreira().estado.opsalvar = caso.opsalvar;
-        sucesso = caso.sucesso;
+        carreira().inicioano = caso.inicioano;
         std::string r;
-        for (int i = 0; i < 6; ++i) r += abrehub().salvou ? 'S' : '-';
-        EXPECT_EQ(r, caso.esperado) << caso.opsalvar;
+        for (int i = 0; i < 6; ++i) {
+            sucesso = caso.sucessos[i] == 'S';
+            r += abrehub().salvou ? 'S' : '-';
+        }
+        EXPECT_EQ(r, caso.esperado) << caso.opsalvar << " " << caso.inicioano << " " << caso.sucessos;
         // A failed save never resets the count.
-        if (!caso.sucesso) {
+        if (std::string(caso.sucessos) == "------") {
             EXPECT_EQ(carreira().diasemsalvar, 6);
         }
     }
@@ -309,30 +317,6 @@ TEST_F(Ciclo, SalvamentoAutomatico) {
     sucesso = true;
     EXPECT_TRUE(abrehub().salvou);
     EXPECT_EQ(carreira().diasemsalvar, 0);
-
-    // "Início do ano": the first opening of a new season saves, a failed
-    // save is tried again, then nothing more that season; the other modes
-    // keep their own rhythm in a new season.
-    struct Inicio {
-        int opsalvar;
-        const char* sucessos;  // the hook's answer at openings 1..6
-        const char* esperado;
-    } inicios[] = {{3, "SSSSSS", "S-----"}, {3, "--SSSS", "--S---"}, {0, "SSSSSS", "------"}, {2, "SSSSSS", "SSSSSS"}};
-    for (const auto& caso : inicios) {
-        criacarreira(2);
-        poedia(1, kLiga);
-        vaiparadia(1);
-        humano(0, 0);
-        jogo(0, 1, 1, kLiga, 0);
-        carreira().estado.opsalvar = caso.opsalvar;
-        carreira().inicioano = true;
-        std::string r;
-        for (int i = 0; i < 6; ++i) {
-            sucesso = caso.sucessos[i] == 'S';
-            r += abrehub().salvou ? 'S' : '-';
-        }
-        EXPECT_EQ(r, caso.esperado) << caso.opsalvar << " " << caso.sucessos;
-    }
 }
 
 class Amistosos : public Ciclo {
