@@ -43,7 +43,6 @@ bool humanonoestadual(const Carreira& c) {
 
 }  // namespace
 
-
 ResultadoCriacao criamundo(const std::function<void(int)>& progresso) {
     Carreira& c = carreira();
     estado_& e = c.estado;

@@ -18,5 +18,4 @@ struct ResultadoCriacao {
 // 70, 80 and 100.
 ResultadoCriacao criamundo(const std::function<void(int)>& progresso = {});
 
-
 }  // namespace q12

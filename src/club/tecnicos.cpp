@@ -162,7 +162,6 @@ int64_t caixainicial(int divisao) {
     }
 }
 
-
 int ajuste(int pos, std::initializer_list<std::array<int, 3>> faixas) {
     for (const auto& f : faixas)
         if (pos >= f[0] && pos <= f[1]) return f[2];
