@@ -7,10 +7,10 @@
 
 #include "career/ciclo.h"
 #include "competitions/continentais.h"
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace {
 

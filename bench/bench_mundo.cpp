@@ -10,7 +10,7 @@
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "editor/gerarmundo.h"
 #include "match/escalacao.h"
 #include "match/partida.h"

@@ -14,7 +14,7 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "saves/salvos.h"
 
 namespace {

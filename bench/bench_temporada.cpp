@@ -9,13 +9,13 @@
 #include "career/ciclo.h"
 #include "career/criacao.h"
 #include "career/novojogo.h"
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "editor/gerarmundo.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace {
 

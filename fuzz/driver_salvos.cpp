@@ -20,7 +20,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "editor/gerarmundo.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "saves/salvos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n);

@@ -23,7 +23,7 @@
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "data/opcoes.h"
 
 // Runs whose national team joined the world with players (the deterministic

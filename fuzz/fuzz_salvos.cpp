@@ -13,7 +13,7 @@
 #include "data/aleatorio.h"
 #include "data/elencos.h"
 #include "data/enums.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "data/estado.h"
 #include "saves/salvos.h"
 

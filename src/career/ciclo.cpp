@@ -24,7 +24,7 @@
 #include "data/texto.h"
 #include "match/arbitros.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/partida.h"
 #include "saves/salvos.h"

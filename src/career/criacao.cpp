@@ -8,7 +8,7 @@
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "data/opcoes.h"
 #include "data/pendentes.h"
 #include "data/texto.h"

@@ -6,7 +6,7 @@
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 
 namespace q12::cli {
 

@@ -9,7 +9,7 @@
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
 #include "match/sumulas.h"

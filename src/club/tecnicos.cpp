@@ -15,7 +15,7 @@
 #include "data/texto.h"
 #include "editor/nomes.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/partida.h"
 
 namespace q12 {

@@ -8,7 +8,7 @@
 #include "data/estado.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/partida.h"
 
 namespace q12 {

@@ -8,7 +8,7 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/pendentes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/estatisticas.h"
 #include "match/partida.h"
 #include "match/tabelas.h"

@@ -11,7 +11,7 @@
 #include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/dialogo_leilao.h"

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12::ui {
 

@@ -12,7 +12,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "ui/tela_novojogo.h"
 #include "ui/tela_progresso.h"
 #include "ui/ui_texto.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 #include "competitions/registro.h"
 #include "data/enums.h"
 #include "data/estado.h"

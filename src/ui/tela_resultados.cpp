@@ -13,7 +13,7 @@
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/penaltis.h"
 #include "ui/saida.h"
 #include "ui/tela_novojogo.h"

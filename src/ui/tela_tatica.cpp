@@ -7,7 +7,7 @@
 
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/motor.h"
 #include "ui/ui_texto.h"

@@ -17,7 +17,7 @@
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12 {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/registros.h"
 #include "data/texto.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12::teste {
 namespace {

@@ -5,7 +5,7 @@
 #include "comum/fixture.h"
 #include "data/aleatorio.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12::teste {
 namespace {

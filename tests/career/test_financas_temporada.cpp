@@ -12,7 +12,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12 {
 namespace {

@@ -17,7 +17,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 
 namespace q12::teste {

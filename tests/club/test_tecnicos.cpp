@@ -13,7 +13,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/partida.h"
 
 namespace q12 {

@@ -14,7 +14,7 @@
 #include "comum/fixture.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
@@ -23,7 +23,7 @@
 #include "data/enums.h"
 #include "data/estado.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12 {
 namespace {

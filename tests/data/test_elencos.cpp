@@ -10,7 +10,7 @@
 #include "data/arquivos.h"
 #include "data/elencos.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 
 namespace q12 {
 namespace {

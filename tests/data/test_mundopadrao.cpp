@@ -7,7 +7,7 @@
 #include "comum/fixture.h"
 #include "data/arquivos.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 
 namespace q12 {
 namespace {

@@ -14,7 +14,7 @@
 #include "data/construtor.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "data/texto.h"
 #include "editor/editor.h"
 

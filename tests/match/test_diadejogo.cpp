@@ -10,7 +10,7 @@
 #include "comum/fixture.h"
 #include "competitions/classificacao.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/estatisticas.h"
 

@@ -6,7 +6,7 @@
 #include "comum/fixture.h"
 #include "data/aleatorio.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/penaltis.h"
 
 namespace q12::teste {

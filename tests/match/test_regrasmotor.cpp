@@ -12,7 +12,7 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/estatisticas.h"
 #include "match/tabelas.h"

@@ -13,7 +13,7 @@
 #include "data/enums.h"
 #include "match/arbitros.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/estatisticas.h"
 #include "match/sumulas.h"
 #include "mundinho.h"

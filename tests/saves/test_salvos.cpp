@@ -11,7 +11,7 @@
 #include "career/criacao.h"
 #include "career/novojogo.h"
 #include "competitions/estaduais.h"
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 #include "comum/elencos.h"
 #include "comum/fixture.h"
 #include "data/aleatorio.h"
@@ -22,7 +22,7 @@
 #include "data/estado.h"
 #include "match/decisoes.h"
 #include "match/dia_comum.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "saves/salvos.h"
 
 namespace q12::teste {

@@ -15,7 +15,7 @@
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 namespace q12::teste {
 

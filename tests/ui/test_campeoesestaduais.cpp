@@ -9,7 +9,7 @@
 #include "competitions/estaduais.h"
 #include "competitions/registro.h"
 #include "data/enums.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "ui/controlador.h"
 #include "ui/tela_campeoesestaduais.h"
 #include "ui/tela_hub.h"

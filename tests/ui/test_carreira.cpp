@@ -11,7 +11,7 @@
 #include "carreira_ui.h"
 #include "data/enums.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "ui/controlador.h"
 #include "ui/sons.h"

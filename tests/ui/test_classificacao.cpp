@@ -8,7 +8,7 @@
 #include "data/arquivos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "editor/gerarmundo.h"
 #include "ui/tela_classificacao.h"
 

@@ -7,7 +7,7 @@
 #include "career/ciclo.h"
 #include "carreira_ui.h"
 #include "data/enums.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "ui/controlador.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_escalacao.h"

@@ -8,7 +8,7 @@
 #include "carreira_ui.h"
 #include "data/enums.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogo_decisoes_qt.h"

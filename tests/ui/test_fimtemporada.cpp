@@ -7,7 +7,7 @@
 #include "carreira_ui.h"
 #include "career/novojogo.h"
 #include "data/arquivos.h"
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 #include "data/enums.h"
 #include "match/decisoes.h"
 #include "ui/controlador.h"

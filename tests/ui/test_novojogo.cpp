@@ -20,7 +20,7 @@
 #include "data/arquivos.h"
 #include "data/elencos.h"
 #include "data/enums.h"
-#include "data/mundo.h"
+#include "career/mundo.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "ui/tela_escolhaclube.h"

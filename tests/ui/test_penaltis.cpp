@@ -6,7 +6,7 @@
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/penaltis.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/sons.h"

@@ -8,7 +8,7 @@
 #include "data/ajudantes.h"
 #include "data/cores.h"
 #include "data/enums.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_resultados.h"

@@ -9,7 +9,7 @@
 #include "carreira_ui.h"
 #include "data/enums.h"
 #include "match/arbitros.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/sumulas.h"
 #include "ui/tela_hub.h"
 #include "ui/tela_resultados.h"

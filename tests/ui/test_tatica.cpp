@@ -6,7 +6,7 @@
 #include "match/escalacao.h"
 #include "match/motor.h"
 #include "match/tabelas.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "campo_teste.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogo_decisoes_qt.h"

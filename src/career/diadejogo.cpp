@@ -1,4 +1,4 @@
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "data/mundo.h"
+#include "career/mundo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "competitions/fimtemporada.h"
+#include "career/fimtemporada.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,7 @@
 #include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
-#include "match/diadejogo.h"
+#include "career/diadejogo.h"
 #include "match/partida.h"
 #include "match/sumulas.h"
 
