@@ -27,7 +27,6 @@
 #include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "match/partida.h"
-#include "saves/salvos.h"
 
 namespace q12 {
 
@@ -262,7 +261,7 @@ bool devesalvar() {
 }
 
 bool salvaautomatico() {
-    if (!(ganchosalvar ? ganchosalvar() : salvajogo())) return false;
+    if (!ganchosalvar || !ganchosalvar()) return false;
     C().diasemsalvar = 0;
     return true;
 }
@@ -298,6 +297,7 @@ std::vector<int> preparadiadejogo() {
     diajogo().tipo = tipo;
     const auto clubes = clubesdodia();
     prepara_escalacoes(tipo, clubes);
+    ajustarLimites();
     std::vector<int> faltam;
     for (int cl : clubes) {
         clube_& x = c.clubes[static_cast<size_t>(cl)];

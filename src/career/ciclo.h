@@ -75,9 +75,11 @@ bool escalartime();
 // (Carreira::inicioano).
 bool devesalvar();
 
-// The save the day cycle makes: salvajogo() (saves/salvos.h), which asks for
-// a name through decisoes() when the career has none. Tests may install
-// another; nullptr restores salvajogo. It returns whether the save succeeded.
+// The save the day cycle makes. Saving sits above the day cycle, so the
+// front ends install salvajogo() (saves/salvos.h), which asks for a name
+// through decisoes() when the career has none; tests may install another.
+// Without one (nullptr) no automatic save is made. It returns whether the
+// save succeeded.
 using GanchoSalvar = bool (*)();
 void poeganchosalvar(GanchoSalvar g);
 // Saves through the hook; diasemsalvar <- 0 only when it succeeded.

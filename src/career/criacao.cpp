@@ -1,5 +1,6 @@
 #include "career/criacao.h"
 
+#include "club/tecnicos.h"
 #include "competitions/calendario.h"
 #include "competitions/copa.h"
 #include "competitions/estaduais.h"

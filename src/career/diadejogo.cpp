@@ -30,11 +30,10 @@ namespace q12 {
 
 namespace {
 
-EstadoDia estado;
+EstadoDia& estado = estadodia();
 ObservadorDia nulo;
-ObservadorDia* observador = nullptr;
 
-ObservadorDia& obs() { return observador ? *observador : nulo; }
+ObservadorDia& obs() { return observadordia() ? *observadordia() : nulo; }
 jogodia_& M(int i) { return diajogo().jogos[static_cast<size_t>(i)]; }
 
 bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().clubes.size(); }
@@ -318,37 +317,12 @@ void nomejogador(char*& p, char* fim, int jogador) {
 
 }  // namespace
 
-EstadoDia& estadodia() { return estado; }
-void poeobservador(ObservadorDia* o) { observador = o; }
-ObservadorDia* observadordia() { return observador; }
-
 bool diaaberto() {
     const int32_t e = carreira().etapadia;
     return e == kDiaAberto || e == kDiaJogado;
 }
 
 void recusa(const char* pedido) { std::fprintf(stderr, "quadrela: recusado: %s\n", pedido); }
-
-int minutodopasso(int n) {
-    if (n <= 0) return 0;
-    if (n == 1) return 1;
-    if (n <= kPassoIntervalo) return static_cast<int>(arredonda(n / 2.0));
-    return std::max(1, static_cast<int>(arredonda((n - kPassoIntervalo) / 2.0)));
-}
-
-int tempodopasso(int n) { return n <= kPassoIntervalo ? 1 : 2; }
-
-std::string ApresentacaoLance::html() const {
-    std::string s = "<font color=\"";
-    s += cor;
-    s += "\" size=\"11\" face=\"Arial\"><shad>";
-    if (negrito) s += "<b>";
-    s += texto;
-    s += ' ';
-    s += std::to_string(minuto);
-    s += "'</shad></font>";
-    return s;
-}
 
 ApresentacaoLance apresentalance(const lance_& l) {
     ApresentacaoLance a;
@@ -410,7 +384,7 @@ bool abre_dia(ObservadorDia* o) {
         recusa("abrir um dia de jogo com outro aberto");
         return false;
     }
-    observador = o;
+    poeobservador(o);
     estado = EstadoDia{};
     Carreira& c = carreira();
     const int tipo = c.estado.tipodia;
@@ -610,8 +584,6 @@ void mostra_lances(size_t desde) {
 bool lancegol(const lance_& l) {
     return l.tipo == kLanceGol || l.tipo == kLanceGolContra || l.tipo == kLanceGolFalta || l.tipo == kLanceGolPenalti;
 }
-
-int minutodejogo(int n) { return minutodopasso(n) + (tempodopasso(n) == 2 ? 45 : 0); }
 
 std::vector<lance_> lancesdojogo(int jogo) {
     std::vector<lance_> r;

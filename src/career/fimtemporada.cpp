@@ -327,53 +327,6 @@ const timedoano_* timedoano(int temporada, int competicao) {
     return nullptr;
 }
 
-// --- Top scorers ------------------------------------------------------------------
-
-Artilheiro artilheirodacompeticao(int competicao) {
-    const Carreira& c = carreira();
-    Artilheiro a;
-    int maximo = 0;
-    for (const contagem_& g : c.artilharia)
-        if (g.competicao == competicao && jogadorvalido(g.jogador)) maximo = std::max(maximo, g.total);
-    if (maximo <= 0) return a;
-    // Matches are looked up only for the few level on the most goals.
-    auto jogos = [&](int jogador) {
-        for (const contagem_& p : c.presencas)
-            if (p.jogador == jogador && p.competicao == competicao) return p.total;
-        return 0;
-    };
-    for (const contagem_& g : c.artilharia) {
-        if (g.competicao != competicao || g.total != maximo || !jogadorvalido(g.jogador)) continue;
-        const int j = jogos(g.jogador);
-        if (a.jogador == 0 || j < a.jogos || (j == a.jogos && g.jogador < a.jogador))
-            a = Artilheiro{g.jogador, g.clube, g.total, j};
-    }
-    return a;
-}
-
-void premiaartilheiro(int tipo, int indice, int divisao) {
-    Carreira& c = C();
-    int comp = 0;
-    if (tipo == kLiga || tipo == kCopa) {
-        if (indice < 0 || static_cast<size_t>(indice) >= c.paises.size()) return;
-        const int pais = c.paises[static_cast<size_t>(indice)].pais;
-        comp = tipo == kLiga ? achacompeticao(kLiga, pais, divisao) : achacompeticao(kCopa, pais);
-    } else if (tipo == kEstadual) {
-        comp = achacompeticao(kEstadual, kBrasil, 0, indice, divisao);
-    } else {
-        comp = achacompeticao(tipo, indice);
-    }
-    if (comp <= 0) return;
-    // A competition's award is given once a season.
-    for (const goleador_& g : c.goleadores)
-        if (g.competicao == comp && g.temporada == c.estado.temporada) return;
-    const Artilheiro a = artilheirodacompeticao(comp);
-    if (a.jogador == 0) return;
-    registragoleador(comp, a.clube, a.jogador, a.gols);
-    if (clubevalido(a.clube)) premioartilheiro(a.clube, tipo);
-    if (tipo == kLiga) c.jogadores[static_cast<size_t>(a.jogador)].estrela = 1;
-}
-
 // --- Summaries ----------------------------------------------------------------
 
 std::vector<LinhaResumo> resumonacional(int indicepais) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/recordes.h"
 #include "data/historico.h"
 
 namespace q12 {
@@ -28,24 +29,6 @@ void timesdatemporada();
 timedoano_ montatimedoano(int competicao);
 // The stored team of a season and registry entry, nullptr when none.
 const timedoano_* timedoano(int temporada, int competicao);
-
-// --- Top scorers ------------------------------------------------------------
-
-// Most goals in the registry entry; level on goals, fewer matches played in
-// it, then the lower player index. jogador 0 when nobody scored.
-struct Artilheiro {
-    int32_t jogador = 0;
-    int32_t clube = -1;
-    int32_t gols = 0;
-    int32_t jogos = 0;
-};
-Artilheiro artilheirodacompeticao(int competicao);
-// The award when a competition ends: tipo 1 with (country index, division),
-// tipo 2 with (country index, -), tipo 3 with (state, group), other types
-// with (-, -) of their single registry entry. Writes the top-scorer record;
-// league: 1.5 million to the club through its ledger and the star flag;
-// cup 1 million; state 500 thousand; others nothing. Once per entry and season.
-void premiaartilheiro(int tipo, int indice, int divisao);
 
 // --- Summaries (UTF-8, for the screen's grids) -------------------------------
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "career/ciclo.h"
 #include "cli/comandos.h"
 #include "data/estado.h"
+#include "saves/salvos.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ int roda(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     q12::poepastajogo(pastadoexecutavel());
+    q12::poeganchosalvar(q12::salvajogo);
     const std::string nome = argv[1];
     q12::cli::Args args(argv + 2, argv + argc);
     for (const auto& c : q12::cli::comandos()) {

@@ -49,9 +49,4 @@ int aposentarJogador(int jogador, std::string_view nome = {}, int posicao = -1);
 // or -1.
 int falecimentoJogador();
 
-// The death screen's text.
-inline constexpr const char* kTextoFalecimento =
-    "Temos o pesar de comunicar que o jogador faleceu após o treinamento de hoje, teve um infarto cardíaco. "
-    "Sua idade avançada contribuiu pra isso.";
-
 }  // namespace q12

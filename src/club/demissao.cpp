@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "competitions/estaduais.h"
+#include "club/tecnicos.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"

@@ -5,7 +5,6 @@
 
 #include "club/demissao.h"
 #include "club/financas.h"
-#include "competitions/estaduais.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
@@ -15,7 +14,7 @@
 #include "data/texto.h"
 #include "editor/nomes.h"
 #include "match/decisoes.h"
-#include "career/diadejogo.h"
+#include "match/dia.h"
 #include "match/partida.h"
 
 namespace q12 {
@@ -807,6 +806,18 @@ void ofertaclubedemitido(int tecnico, int clube) {
     o.fill(-1);
     o[0] = clube;
     mostraofertas(tecnico, o);
+}
+
+void marcaestaduaishumanos() {
+    Carreira& c = C();
+    for (estadual_& e : c.estaduais) {
+        e.humano = 0;
+        // Four played groups at most; the fifth row is the waiting group.
+        const int n = e.ativo ? std::clamp(e.ngrupos, 0, 4) : 0;
+        for (int g = 0; g < n; ++g)
+            for (int32_t j : e.grupos[g])
+                if (j >= 0 && static_cast<size_t>(j) < c.clubes.size() && c.clubes[static_cast<size_t>(j)].humano) e.humano = 1;
+    }
 }
 
 }  // namespace q12

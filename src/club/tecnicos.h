@@ -91,4 +91,7 @@ void trocatecnicos();                        // the computer managers' sackings
 void liberatecnicosofertas();                // season end: every manager available for offers
 void ofertaclubedemitido(int tecnico, int clube);  // the offers screen with that club alone
 
+// The has-human flag of every state (a human took or left a club): a human club in one of its played groups.
+void marcaestaduaishumanos();
+
 }  // namespace q12

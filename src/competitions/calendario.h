@@ -68,8 +68,4 @@ int rodadarecopaatual();                                    // -1 when none unpl
 // True when the country (index) has fixtures of the cup's first round.
 bool temprimeirarodadacopa(int indicepais);
 
-// Region code of a continental fixture: 1 South America, 2 Europe.
-constexpr int kRegiaoSul = 1;
-constexpr int kRegiaoEuropa = 2;
-
 }  // namespace q12

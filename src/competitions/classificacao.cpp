@@ -7,7 +7,6 @@
 
 #include "club/financas.h"
 #include "club/tecnicos.h"
-#include "career/fimtemporada.h"
 #include "competitions/recordes.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"

@@ -6,7 +6,6 @@
 #include "club/financas.h"
 #include "club/tecnicos.h"
 #include "competitions/copa.h"
-#include "career/fimtemporada.h"
 #include "competitions/recordes.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"

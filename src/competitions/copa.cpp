@@ -6,7 +6,6 @@
 #include "club/tecnicos.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
-#include "career/fimtemporada.h"
 #include "competitions/recordes.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"

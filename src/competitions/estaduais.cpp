@@ -228,16 +228,6 @@ void montaestaduais() {
     marcaestaduaishumanos();
 }
 
-void marcaestaduaishumanos() {
-    for (int s = 0; s < kNumEstados; ++s) {
-        estadual_& e = estadual(s);
-        e.humano = 0;
-        for (int g = 0; g < ngrupos(e); ++g)
-            for (int32_t j : e.grupos[g])
-                if (clubevalido(j) && clube(j).humano) e.humano = 1;
-    }
-}
-
 void renovaestaduais() {
     Carreira& c = carreira();
     auto lugar = [](int32_t j) { return clubevalido(j) ? lecontador(clube(j), kPosicao, kEstadual) : 0; };

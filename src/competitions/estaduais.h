@@ -20,8 +20,6 @@ int gruposestaduais(int n);
 // clubs or more gets its groups by level, then a waiting group of the next
 // six; each group is shuffled and its clubs get their group number.
 void montaestaduais();
-// The has-human flag of every state: a human club in one of its played groups.
-void marcaestaduaishumanos();
 // Season start, before the state fixtures: the first of each group goes up,
 // the last goes down (the waiting group's first club enters the lowest
 // group), groups shuffled, flags, managers and counters set anew. The

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "club/financas.h"
 #include "competitions/registro.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -11,6 +12,7 @@ namespace q12 {
 namespace {
 
 bool clubevalido(int c) { return c >= 0 && static_cast<size_t>(c) < carreira().clubes.size(); }
+bool jogadorvalido(int j) { return j > 0 && static_cast<size_t>(j) < carreira().jogadores.size(); }
 
 int competicaodotitulo(int tipo, int pais, int divisao) {
     switch (tipo) {
@@ -82,6 +84,53 @@ const historico_* titulode(int competicao, int temporada, int colocacao) {
 int32_t colocadoem(int competicao, int temporada, int colocacao) {
     const historico_* h = titulode(competicao, temporada, colocacao);
     return h ? h->clube : -1;
+}
+
+// --- Top scorers ------------------------------------------------------------------
+
+Artilheiro artilheirodacompeticao(int competicao) {
+    const Carreira& c = carreira();
+    Artilheiro a;
+    int maximo = 0;
+    for (const contagem_& g : c.artilharia)
+        if (g.competicao == competicao && jogadorvalido(g.jogador)) maximo = std::max(maximo, g.total);
+    if (maximo <= 0) return a;
+    // Matches are looked up only for the few level on the most goals.
+    auto jogos = [&](int jogador) {
+        for (const contagem_& p : c.presencas)
+            if (p.jogador == jogador && p.competicao == competicao) return p.total;
+        return 0;
+    };
+    for (const contagem_& g : c.artilharia) {
+        if (g.competicao != competicao || g.total != maximo || !jogadorvalido(g.jogador)) continue;
+        const int j = jogos(g.jogador);
+        if (a.jogador == 0 || j < a.jogos || (j == a.jogos && g.jogador < a.jogador))
+            a = Artilheiro{g.jogador, g.clube, g.total, j};
+    }
+    return a;
+}
+
+void premiaartilheiro(int tipo, int indice, int divisao) {
+    Carreira& c = carreira();
+    int comp = 0;
+    if (tipo == kLiga || tipo == kCopa) {
+        if (indice < 0 || static_cast<size_t>(indice) >= c.paises.size()) return;
+        const int pais = c.paises[static_cast<size_t>(indice)].pais;
+        comp = tipo == kLiga ? achacompeticao(kLiga, pais, divisao) : achacompeticao(kCopa, pais);
+    } else if (tipo == kEstadual) {
+        comp = achacompeticao(kEstadual, kBrasil, 0, indice, divisao);
+    } else {
+        comp = achacompeticao(tipo, indice);
+    }
+    if (comp <= 0) return;
+    // A competition's award is given once a season.
+    for (const goleador_& g : c.goleadores)
+        if (g.competicao == comp && g.temporada == c.estado.temporada) return;
+    const Artilheiro a = artilheirodacompeticao(comp);
+    if (a.jogador == 0) return;
+    registragoleador(comp, a.clube, a.jogador, a.gols);
+    if (clubevalido(a.clube)) premioartilheiro(a.clube, tipo);
+    if (tipo == kLiga) c.jogadores[static_cast<size_t>(a.jogador)].estrela = 1;
 }
 
 }  // namespace q12

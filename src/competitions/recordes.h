@@ -29,4 +29,22 @@ int32_t colocadoem(int competicao, int temporada, int colocacao);
 // That record itself (manager included), nullptr when none.
 const historico_* titulode(int competicao, int temporada, int colocacao);
 
+// --- Top scorers, awarded as each competition ends -------------------------
+
+// Most goals in the registry entry; level on goals, fewer matches played in
+// it, then the lower player index. jogador 0 when nobody scored.
+struct Artilheiro {
+    int32_t jogador = 0;
+    int32_t clube = -1;
+    int32_t gols = 0;
+    int32_t jogos = 0;
+};
+Artilheiro artilheirodacompeticao(int competicao);
+// The award when a competition ends: tipo 1 with (country index, division),
+// tipo 2 with (country index, -), tipo 3 with (state, group), other types
+// with (-, -) of their single registry entry. Writes the top-scorer record;
+// league: 1.5 million to the club through its ledger and the star flag;
+// cup 1 million; state 500 thousand; others nothing. Once per entry and season.
+void premiaartilheiro(int tipo, int indice, int divisao);
+
 }  // namespace q12

@@ -23,6 +23,10 @@ static_assert(sizeof(data_) == 24);
 static_assert(offsetof(data_, data) == 8);
 static_assert(offsetof(data_, tipo) == 16);
 
+// Region code of a continental fixture: 1 South America, 2 Europe.
+constexpr int kRegiaoSul = 1;
+constexpr int kRegiaoEuropa = 2;
+
 // 72 bytes, one per leg.
 struct jogo_ {
     int32_t mandante;       // 0: -1 while unknown

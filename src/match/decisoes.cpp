@@ -1,6 +1,5 @@
 #include "match/decisoes.h"
 
-#include "club/ciclovida.h"
 #include "data/estado.h"
 #include "data/texto.h"
 #include "match/motor.h"

@@ -12,6 +12,11 @@
 
 namespace q12 {
 
+// The death screen's text.
+inline constexpr const char* kTextoFalecimento =
+    "Temos o pesar de comunicar que o jogador faleceu após o treinamento de hoje, teve um infarto cardíaco. "
+    "Sua idade avançada contribuiu pra isso.";
+
 struct DisputaPenaltis;
 
 struct Penalti {

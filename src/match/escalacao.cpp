@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "club/ciclovida.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
@@ -379,7 +378,6 @@ void prepara_escalacoes(int tipo, std::span<const int> clubes) {
         monta_escalacao(c);
         if (tipo != kLivre && tipo != kMundial) sorteia_tatica(c);
     }
-    ajustarLimites();
     cumpre(tipo);
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "competitions/calendario.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
-#include "career/diadejogo.h"
+#include "match/dia.h"
 #include "match/partida.h"
 
 namespace q12 {

@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "competitions/classificacao.h"
 #include "data/aleatorio.h"
 #include "data/enums.h"
 #include "data/pendentes.h"
-#include "career/diadejogo.h"
+#include "match/dia.h"
 #include "match/estatisticas.h"
 #include "match/partida.h"
 #include "match/tabelas.h"

@@ -11,8 +11,10 @@
 #include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/estado.h"
+#include "career/ciclo.h"
 #include "career/diadejogo.h"
 #include "match/escalacao.h"
+#include "saves/salvos.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/dialogo_leilao.h"
 #include "ui/tela_campeoesestaduais.h"
@@ -65,6 +67,7 @@ Controlador& Controlador::instancia() {
         // Human decisions inside the rules become dialogs from now on.
         static DecisoesQt decisoesqt;
         poedecisoes(&decisoesqt);
+        poeganchosalvar(salvajogo);
         return k;
     }();
     return *c;

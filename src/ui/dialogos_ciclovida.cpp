@@ -6,6 +6,7 @@
 
 #include "club/ciclovida.h"
 #include "data/estado.h"
+#include "match/decisoes.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {

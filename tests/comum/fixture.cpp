@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include "career/ciclo.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
 #include "data/estado.h"
 #include "editor/gerarmundo.h"
+#include "saves/salvos.h"
 
 namespace q12::teste {
 
@@ -32,6 +34,8 @@ void Fixture::SetUp() {
     semeiafixo(12345);
     pasta_ = pastatemporaria("q12teste-");
     poepastajogo(pasta_);
+    // As the front ends do at start-up.
+    poeganchosalvar(salvajogo);
 }
 
 void Fixture::TearDown() {
