@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "club/tecnicos.h"
 #include "comum/fixture.h"
 #include "competitions/calendario.h"
 #include "competitions/estaduais.h"

@@ -5,6 +5,7 @@
 #include "data/aleatorio.h"
 #include "data/elencos.h"
 #include "data/estado.h"
+#include "match/decisoes.h"
 #include "ui/dialogos_ciclovida.h"
 #include "ui/tela_escalacao.h"
 #include "ui/ui_texto.h"
