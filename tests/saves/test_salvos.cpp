@@ -291,7 +291,7 @@ TEST_F(Salvos, ExtensaoAusenteOuDesconhecida) {
         SCOPED_TRACE(k.nome);
         const Bytes b = k.bytes();
         Carreira d;
-        ASSERT_EQ(desserializajogo(b.data(), b.size(), d), k.aceito);
+        ASSERT_EQ(desserializajogo(b.data(), b.size(), d), k.aceito) << motivorecusa();
         if (!k.aceito) continue;
         EXPECT_EQ(d.paisexibicao, k.extensao ? 0 : -1);
         EXPECT_EQ(d.fantasia, k.extensao);
@@ -428,22 +428,27 @@ TEST_F(Salvos, ErroDeEscritaDeixaOSalvoAntigo) {
     defineescritor(nullptr);
     ASSERT_TRUE(salvajogo());
     EXPECT_EQ(learquivo(sav("x.s12")), serializajogo(c));
-    // No sav folder: the same message, the career goes on.
+    // A saves folder that cannot be made (a file in its place): the same
+    // message, the career goes on.
     fs::remove_all(pasta() + "/sav");
+    gravabytes(pasta() + "/sav", {1});
     dec.mensagens.clear();
     EXPECT_FALSE(salvajogo());
     EXPECT_EQ(dec.mensagens, std::vector<std::string>{kMsgErroSalvar});
 }
 
 TEST_F(Salvos, NomeDoJogoPedidoUmaVez) {
-    static const std::string longo(60, 'n'), cortado = std::string(46, 'n') + ".s12";
+    // A name is stored exactly as typed or refused with its reason: never
+    // cut, never with a character Windows-1252 lacks turned into '?'.
+    static const std::string longo(47, 'n'), cabe = std::string(46, 'n');
+    static const std::string cabearquivo = cabe + ".s12";
     struct Caso {
         const char* digitado;
         const char* arquivo;  // nullptr: nothing written
         bool mensagem;
-    } casos[] = {{longo.c_str(), cortado.c_str(), false},
+    } casos[] = {{longo.c_str(), nullptr, true}, {cabe.c_str(), cabearquivo.c_str(), false},
                  {"", nullptr, false}, {"meu jogo", "meu jogo.s12", false}, {"../fora", nullptr, true},
-                 {"Ação", "Ação.s12", false}};
+                 {"Ação", "Ação.s12", false}, {"A☃", nullptr, true}, {"A?", "A?.s12", false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.digitado);
         criacarreira(20);
@@ -478,6 +483,7 @@ TEST_F(Salvos, SalvamentoAutomaticoGravaOArquivo) {
     EXPECT_EQ(c.diasemsalvar, 0);
     // A failed automatic save keeps counting and tells the user.
     fs::remove_all(pasta() + "/sav");
+    gravabytes(pasta() + "/sav", {1});
     DecisoesSalvar dec;
     poedecisoes(&dec);
     ASSERT_TRUE(jogadias(1));
