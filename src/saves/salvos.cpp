@@ -872,7 +872,8 @@ namespace {
 // The day the career stands on is the day its calendar has there.
 bool diacoerente(const Carreira& c) {
     const estado_& e = c.estado;
-    if (e.tipodia == kNada) return true;
+    // Nothing left to play: the day driver stands on the calendar's last day.
+    if (e.tipodia == kNada) return e.diaatual == kDiasCalendario || recusa("dia: temporada acabada antes do fim");
     if (e.tipodia == c.calendario[static_cast<size_t>(e.diaatual - 1)].tipo) return true;
     return recusa("dia: tipo " + std::to_string(e.tipodia) + " no dia " + std::to_string(e.diaatual));
 }
@@ -910,16 +911,20 @@ Carga carregaarquivo(const std::string& caminho) {
         return Carga::invalido;
     }
     nova->estado.nomejogo.set(nomejogodoarquivo(nomedocaminho(caminho)));
+    return instalacarreira(std::move(*nova)) ? Carga::ok : Carga::invalido;
+}
+
+bool instalacarreira(Carreira&& nova) {
     // Some checks need the rebuilt calendar: the new career goes in, and the
     // old one comes back if it fails them.
     auto antiga = std::make_unique<Carreira>(std::move(carreira()));
-    carreira() = std::move(*nova);
+    carreira() = std::move(nova);
     reconstroicarreira();
     if (!diacoerente(carreira())) {
         carreira() = std::move(*antiga);
-        return Carga::invalido;
+        return false;
     }
-    return Carga::ok;
+    return true;
 }
 
 Carga carregajogo(const std::string& nomearquivo) {

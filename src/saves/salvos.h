@@ -77,6 +77,10 @@ Carga carregaarquivo(const std::string& caminho);
 // After a whole career was put into carreira(): the calendar, today's date,
 // the transfer list, the squad index and the values kept only while running.
 void reconstroicarreira();
+// A career desserializajogo accepted becomes the running one and is rebuilt;
+// false (the running career as before) when the rebuilt calendar disagrees
+// with the day the file stands on.
+bool instalacarreira(Carreira&& nova);
 
 struct Previa { bool valido = false; std::string tecnico, time, proximojogo; int ano = 0; };  // UTF-8
 // false: unreadable, the preview left as it was. A readable file of another
