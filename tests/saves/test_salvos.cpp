@@ -1190,5 +1190,28 @@ TEST_F(Salvos, VerificacaoPegaTemporadaQueNaoJogouTudo) {
         << saida;
     EXPECT_NE(saida.find("fim da temporada foi recusado"), std::string::npos) << saida;
 }
+
+// "--dias N" counts match days: the career stops on the calendar's (N+1)th
+// day with a match or a friendly, however many calendar days lie between.
+TEST_F(Salvos, DiasDaLinhaDeComandoSaoDiasDeJogo) {
+    const std::string cli = std::string(QUADRELA_CLI) + " ";
+    for (int n : {0, 3, 7}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(executa(cli + "jogar --paises 29 --semente 5 --dias " + std::to_string(n) + " --salvar " + sav("d.s12") +
+                          " --pasta " + mundopadrao()),
+                  0);
+        ASSERT_EQ(carregajogo("d.s12"), Carga::ok);
+        const Carreira& c = carreira();
+        int diasdejogo = 0;
+        for (int k = 1; k < c.estado.diaatual; ++k) {
+            const data_& d = c.calendario[static_cast<size_t>(k - 1)];
+            const bool amistoso = std::any_of(c.amistosos.begin(), c.amistosos.end(),
+                                              [&](const amistoso_& a) { return a.data == d.data; });
+            diasdejogo += d.tipo > 0 || (d.tipo == kLivre && amistoso);
+        }
+        EXPECT_EQ(diasdejogo, n);
+        if (n > 0) EXPECT_GT(c.estado.diaatual, n + 1);  // calendar days are more
+    }
+}
 }  // namespace
 }  // namespace q12::teste
