@@ -352,11 +352,15 @@ bool validaestado(const Carreira& c) {
         if (e.humanos[k] < -1 || e.humanos[k] >= static_cast<int64_t>(c.tecnicos.size())) return false;
         if (!clubeounenhum(c, e.clubeshumanos[k])) return false;
     }
-    // A human's club is managed by that human.
+    // A human at a club takes his turns there, and the club has him as its
+    // manager. A dismissed human's slot may keep naming his last club.
     for (int k = 0; k < e.nhumanos; ++k) {
-        const int cl = e.clubeshumanos[k];
+        const int cl = e.clubeshumanos[k], t = e.humanos[k];
         if (cl < 0) continue;
-        if (e.humanos[k] < 0 || c.clubes[static_cast<size_t>(cl)].tecnico != e.humanos[k]) return false;
+        if (t < 0) return false;
+        const int onde = c.tecnicos[static_cast<size_t>(t)].clube;
+        if (onde < 0) continue;
+        if (onde != cl || c.clubes[static_cast<size_t>(cl)].tecnico != t) return false;
     }
     return true;
 }
