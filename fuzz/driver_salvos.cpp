@@ -66,22 +66,30 @@ std::vector<uint8_t> salvoreal() {
     return serializajogo(carreira());
 }
 
-// Block starts of the forty blocks (record size; negative: fixed bytes).
-constexpr int kLayout[40] = {-4,  -5352, 288, 744, 48, 128, -(4 + 5 * 16), 56, 24, -(4 + 16 * 48), -(4 + 6 * 48),
-                             -(4 + 27 * 152), 600, 8, 48, 24, 660, 72, 24, 20, 28, 28, 20, 32, 12, 40, 24, 28,
-                             32, 32, 32, 16, 16, 12, 32, 120, 8, 100, 24, 104};
+// Block starts of the forty blocks, from the game's own layout table, then
+// where block 40 ends.
 std::vector<size_t> inicios(const std::vector<uint8_t>& b) {
     std::vector<size_t> r;
     size_t pos = 0;
-    for (int t : kLayout) {
+    for (const q12::LayoutBloco& l : q12::layoutsalvo()) {
         r.push_back(pos);
-        int32_t k = 0;
-        if (t > 0) std::memcpy(&k, b.data() + pos, 4);
-        pos += t < 0 ? static_cast<size_t>(-t) : 4 + static_cast<size_t>(k) * static_cast<size_t>(t);
+        switch (l.forma) {
+            case q12::FormaBloco::bruto: pos += size_t{l.registros} * l.tamanho; break;
+            case q12::FormaBloco::fixo: pos += 4 + size_t{l.registros} * l.tamanho; break;
+            case q12::FormaBloco::lista: {
+                int32_t k = 0;
+                if (pos + 4 <= b.size()) std::memcpy(&k, b.data() + pos, 4);
+                pos += 4 + static_cast<size_t>(k) * l.tamanho;
+            }
+        }
     }
     r.push_back(pos);
     return r;
 }
+
+// Fields of estado_ whose absurd values a loader once let through: the
+// stage counters, the day type, the post-day bytes, a human's club.
+constexpr size_t kCamposEstado[] = {60, 64, 120, 176, 252, 260, 300, 344, 348, 352, 356, 360, 364, 372, 380};
 
 void poe(std::vector<uint8_t>& v, size_t em, int32_t x) {
     if (em + 4 <= v.size()) std::memcpy(v.data() + em, &x, 4);
@@ -108,7 +116,9 @@ int main(int argc, char** argv) {
                 if (v.size() > base.size()) v.resize(base.size());
                 break;
             case 3:  // an int32 anywhere in the state or the first records
-                poe(v, 4 * (sorteio() % 4000), valores[sorteio() % std::size(valores)]);
+                if (i % 10 == 3) poe(v, 4 * (sorteio() % 4000), valores[sorteio() % std::size(valores)]);
+                else if (i % 20 == 8) v[4 + 5256 + sorteio() % 8] = static_cast<uint8_t>(sorteio());  // posdia
+                else poe(v, 4 + kCamposEstado[sorteio() % std::size(kCamposEstado)], valores[sorteio() % std::size(valores)]);
                 break;
             default:  // garbage after the end
                 for (uint32_t k = sorteio() % 64; k > 0; --k) v.push_back(static_cast<uint8_t>(sorteio()));

@@ -38,10 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     (void)previadebytes(dados, n, p);
 
     auto nova = std::make_unique<Carreira>();
-    if (!desserializajogo(dados, n, *nova)) return 0;
+    if (!desserializajogo(dados, n, *nova) || !instalacarreira(std::move(*nova))) return 0;
     ++g_salvosaceitos;
-    carreira() = std::move(*nova);
-    reconstroicarreira();
     const Carreira& c = carreira();
     confere(c.estado.diaatual >= 1 && c.estado.diaatual <= kDiasCalendario, "diaatual");
     size_t nosindices = 0;

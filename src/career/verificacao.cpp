@@ -8,7 +8,9 @@
 #include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/enums.h"
+#include "data/competicoes.h"
 #include "data/estado.h"
+#include "data/historico.h"
 
 namespace q12 {
 
@@ -208,6 +210,64 @@ void jogos(Falhas& f) {
     if (faltam) f.add("%d jogos da temporada sem resultado", faltam);
 }
 
+// The season just played, against its own calendar: every league day had
+// its round, every club of a division played its whole league in this
+// season's dates, and every competition with a match this season has its
+// champion. Counters alone cannot tell a full season from one that played
+// nothing on top of the last one's results.
+void temporadajogada(Falhas& f) {
+    const Carreira& c = carreira();
+    const estado_& e = c.estado;
+    const tdata inicio = c.calendario.front().data, fim = c.calendario.back().data;
+    auto nesta = [&](const jogo_& j) { return j.jogado && j.data >= inicio && j.data <= fim; };
+    std::vector<tdata> diasliga;
+    for (const data_& d : c.calendario)
+        if (d.tipo == kLiga) diasliga.push_back(d.data);
+    std::vector<int> ligajogos(c.clubes.size(), 0);
+    std::vector<tdata> comjogo;
+    std::vector<std::pair<int, int>> iniciadas;  // (type, country for the cup; -1 otherwise)
+    for (const jogo_& j : c.tabela) {
+        if (!nesta(j) || !clube(j.mandante) || !clube(j.visitante)) continue;
+        if (j.tipo == kLiga) {
+            ++ligajogos[static_cast<size_t>(j.mandante)];
+            ++ligajogos[static_cast<size_t>(j.visitante)];
+            comjogo.push_back(j.data);
+        } else if (j.tipo == kCopa || j.tipo == kEstadual || j.tipo == kInter1 || j.tipo == kInter2 ||
+                   j.tipo == kMundial || j.tipo == kRecopa) {
+            const std::pair<int, int> k{j.tipo, j.tipo == kCopa ? c.clubes[static_cast<size_t>(j.mandante)].pais : -1};
+            if (std::find(iniciadas.begin(), iniciadas.end(), k) == iniciadas.end()) iniciadas.push_back(k);
+        }
+    }
+    std::sort(comjogo.begin(), comjogo.end());
+    int semrodada = 0;
+    for (tdata d : diasliga)
+        if (!std::binary_search(comjogo.begin(), comjogo.end(), d)) ++semrodada;
+    if (semrodada) f.add("%d dias de liga do calendário sem jogos da liga", semrodada);
+    // Champions of this season by registry entry.
+    auto campeao = [&](int tipo, int local, int subtipo) {
+        for (const historico_& h : c.titulos) {
+            if (h.temporada != e.temporada || h.colocacao != 1 || !competicao(h.competicao)) continue;
+            const competicao_& r = c.competicoes[static_cast<size_t>(h.competicao)];
+            if (r.tipo == tipo && (local < 0 || r.local == local) && (subtipo < 0 || r.subtipo == subtipo)) return true;
+        }
+        return false;
+    };
+    const int n = vagasdivisao();
+    for (const pais_& p : c.paises) {
+        for (int d = 0; d < std::clamp(p.ndivisoes, 0, 4); ++d) {
+            int semjogos = 0;
+            for (int k = 0; k < n && k < 20; ++k) {
+                const int32_t x = p.divisoes[d][k];
+                if (clube(x) && ligajogos[static_cast<size_t>(x)] != 2 * (n - 1)) ++semjogos;
+            }
+            if (semjogos) f.add("país %d divisão %d: %d clubes sem a liga inteira nesta temporada", p.pais, d + 1, semjogos);
+            if (!campeao(kLiga, p.pais, d + 1)) f.add("país %d divisão %d: sem campeão na temporada", p.pais, d + 1);
+        }
+    }
+    for (const auto& [tipo, pais] : iniciadas)
+        if (!campeao(tipo, tipo == kCopa ? pais : -1, -1)) f.add("competição %d (país %d) começou e não tem campeão", tipo, pais);
+}
+
 }  // namespace
 
 RetratoMercado retratomercado() {
@@ -285,7 +345,10 @@ std::vector<std::string> verificacarreira(bool fimdetemporada) {
     tecnicos(f);
     divisoes(f, fimdetemporada);
     plausiveis(f);
-    if (fimdetemporada) jogos(f);
+    if (fimdetemporada) {
+        jogos(f);
+        temporadajogada(f);
+    }
     if (f.repetidas) f.v.push_back("... e mais " + std::to_string(f.repetidas));
     return f.v;
 }

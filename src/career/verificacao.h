@@ -11,8 +11,10 @@ namespace q12 {
 // most one club and the per-club lists matching the players' clubs, squad
 // sizes of the computer clubs, indexes of every list in range, division
 // sizes, plausible ages, strengths and cash. With `fimdetemporada` (the last
-// day played, before the season end opens) also every fixture played and
-// every league table complete and consistent.
+// day played, before the season end opens) also every fixture played,
+// every league table complete and consistent, every league day of the
+// calendar played in this season's dates and every competition with a match
+// this season crowned.
 std::vector<std::string> verificacarreira(bool fimdetemporada = false);
 
 // The market ledger lines at one moment, to check the trades that follow.

@@ -530,14 +530,16 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
     const std::string continentais = emjson ? jsoncontinentais() : textocontinentais();
-    abrefimtemporada();
+    // A turn the game refuses leaves the next season to replay the last one.
+    const int temporada = c.estado.temporada;
+    if (!abrefimtemporada()) falhas.push_back("o fim da temporada foi recusado");
     const auto mud = mudancas(antes);
     const int ano = 2011 + temporadaencerrada();
     std::vector<std::vector<LinhaResumo>> resumos;
     for (size_t p = 0; p < c.paises.size(); ++p) resumos.push_back(resumonacional(static_cast<int>(p)));
     const auto inter = resumointernacional();
-    continuafimtemporada();
-    iniciatemporada();
+    if (continuafimtemporada().recusado) falhas.push_back("o fim da temporada não continuou");
+    if (iniciatemporada() < 0 || c.estado.temporada != temporada + 1) falhas.push_back("a nova temporada não começou");
     if (verificar) {
         for (std::string& f : verificacarreira(false)) falhas.push_back("nova temporada: " + f);
         if (!idaevoltaigual()) falhas.push_back("nova temporada: salvar e carregar muda a carreira (" + motivorecusa() + ")");

@@ -98,9 +98,12 @@ Linha analisa(std::string_view bruta) {
     return l;
 }
 
+// A UTF-8 byte-order mark some editors put first is no part of the first line.
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
 std::vector<std::string_view> linhas(std::string_view conteudo) {
     std::vector<std::string_view> v;
-    size_t i = 0;
+    size_t i = conteudo.starts_with(kBom) ? kBom.size() : 0;
     while (i < conteudo.size()) {
         const size_t fim = conteudo.find('\n', i);
         if (fim == std::string_view::npos) {
@@ -253,7 +256,7 @@ std::string comvalorini(std::string_view conteudo, std::string_view secao, std::
         else if (!apara(ls[i]).empty())
             apos = static_cast<int>(i);
     }
-    std::string r;
+    std::string r(conteudo.starts_with(kBom) ? kBom : std::string_view());
     r.reserve(conteudo.size() + nova.size() + 16);
     auto poe = [&](std::string_view s) {
         r.append(s);

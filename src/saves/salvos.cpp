@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -10,11 +11,14 @@
 #include <span>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "club/mercado.h"
+#include "club/valores.h"
 #include "competitions/calendario.h"
+#include "data/ajudantes.h"
 #include "data/arquivos.h"
 #include "data/elencos.h"
 #include "data/enums.h"
@@ -34,6 +38,12 @@ constexpr int32_t kPalavraFormato = 1;
 // No list of a career comes near this; the bytes left bound every count anyway.
 constexpr int64_t kMaxRegistros = int64_t{1} << 24;
 constexpr size_t kMaxNomeArquivo = 50;
+// What a season can reach: the stage counters, the season number, money.
+constexpr int64_t kMaxClubesDivisao = 20, kMaxEtapa = 16, kMaxTemporada = 100000;
+constexpr int64_t kMaxSalario = din(50'000'000), kMaxValor = din(2'000'000'000), kMaxCaixa = din(5'000'000'000);
+constexpr int64_t kMaxEmprestimo = 10'000'000;
+// Temporary files of a save name the process that writes them.
+constexpr const char* kPrefixoTemporario = ".q12tmp-";
 
 // --- Writing -----------------------------------------------------------------
 
@@ -92,7 +102,7 @@ struct Leitor {
 // --- Index checks, one table per record type -----------------------------------
 
 // What an int32 field points into. Every index may also be -1 ("none").
-enum class Alvo : uint8_t { clube, jogador, tecnico, sumula, estado, codigopais };
+enum class Alvo : uint8_t { clube, jogador, tecnico, sumula, estado, codigopais, competicao };
 
 struct Campo {
     uint16_t offset;
@@ -108,6 +118,7 @@ int64_t limite(const Carreira& c, Alvo a) {
         case Alvo::sumula: return static_cast<int64_t>(c.sumulas.size());
         case Alvo::estado: return kNumEstados;
         case Alvo::codigopais: return kNumPaises;
+        case Alvo::competicao: return static_cast<int64_t>(c.competicoes.size());
     }
     return 0;
 }
@@ -118,7 +129,8 @@ bool confere(const Carreira& c, const uint8_t* registro, std::span<const Campo> 
         for (int k = 0; k < f.n; ++k) {
             int32_t v;
             std::memcpy(&v, registro + f.offset + 4 * k, 4);
-            if (v < -1 || v >= lim) return false;
+            // A statistic always belongs to a competition: no "none" there.
+            if (v < (f.alvo == Alvo::competicao ? 0 : -1) || v >= lim) return false;
         }
     }
     return true;
@@ -154,9 +166,11 @@ const Campo kCamposPais[] = {CAMPO(pais_, divisoes, 80, clube), CAMPO(pais_, pai
 const Campo kCamposJogo[] = {CAMPO(jogo_, mandante, 2, clube)};
 const Campo kCamposLance[] = {CAMPO(lancesumula_, clube, 1, clube), CAMPO(lancesumula_, jogador, 1, jogador),
                               CAMPO(lancesumula_, sumula, 1, sumula)};
-const Campo kCamposTitulo[] = {CAMPO(historico_, clube, 1, clube), CAMPO(historico_, tecnico, 1, tecnico)};
+const Campo kCamposTitulo[] = {CAMPO(historico_, clube, 1, clube), CAMPO(historico_, tecnico, 1, tecnico),
+                               CAMPO(historico_, competicao, 1, competicao)};
 const Campo kCamposTituloTecnico[] = {CAMPO(titulotecnico_, clube, 1, clube), CAMPO(titulotecnico_, tecnico, 1, tecnico)};
-const Campo kCamposGoleador[] = {CAMPO(goleador_, clube, 1, clube), CAMPO(goleador_, jogador, 1, jogador)};
+const Campo kCamposGoleador[] = {CAMPO(goleador_, clube, 1, clube), CAMPO(goleador_, jogador, 1, jogador),
+                                 CAMPO(goleador_, competicao, 1, competicao)};
 const Campo kCamposCampanha[] = {CAMPO(campanha_, clube, 1, clube)};
 const Campo kCamposTransferencia[] = {CAMPO(transferencia_, jogador, 1, jogador), CAMPO(transferencia_, de, 2, clube)};
 const Campo kCamposContratacao[] = {CAMPO(contratacaotecnico_, tecnico, 1, tecnico),
@@ -170,16 +184,19 @@ const Campo kCamposAtuacao[] = {CAMPO(atuacao_, sumula, 1, sumula), CAMPO(atuaca
 const Campo kCamposSubstituido[] = {CAMPO(substituido_, jogador, 2, jogador), CAMPO(substituido_, sumula, 1, sumula),
                                     CAMPO(substituido_, clube, 1, clube)};
 const Campo kCamposEstatistica[] = {CAMPO(estatistica_, jogador, 1, jogador), CAMPO(estatistica_, clube, 1, clube)};
-const Campo kCamposContagem[] = {CAMPO(contagem_, jogador, 1, jogador), CAMPO(contagem_, clube, 1, clube)};
+const Campo kCamposContagem[] = {CAMPO(contagem_, jogador, 1, jogador), CAMPO(contagem_, clube, 1, clube),
+                                 CAMPO(contagem_, competicao, 1, competicao)};
 const Campo kCamposTemporadaTecnico[] = {CAMPO(temporadatecnico_, tecnico, 1, tecnico),
                                          CAMPO(temporadatecnico_, clube, 1, clube)};
 const Campo kCamposEscalacao[] = {CAMPO(escalacaosalva_, clube, 1, clube), CAMPO(escalacaosalva_, atletas, 18, jogador)};
 const Campo kCamposDemitido[] = {CAMPO(demitido_, tecnico, 1, tecnico), CAMPO(demitido_, clube, 1, clube)};
 const Campo kCamposTimeDaSemana[] = {CAMPO(timedasemana_, escolhidos, 11, jogador),
                                      CAMPO(timedasemana_, clubesescolhidos, 11, clube)};
-const Campo kCamposMedia[] = {CAMPO(media_, jogador, 1, jogador), CAMPO(media_, clube, 1, clube)};
+const Campo kCamposMedia[] = {CAMPO(media_, jogador, 1, jogador), CAMPO(media_, clube, 1, clube),
+                              CAMPO(media_, competicao, 1, competicao)};
 const Campo kCamposTimeDoAno[] = {CAMPO(timedoano_, jogadores, 11, jogador), CAMPO(timedoano_, clubes, 11, clube),
-                                  CAMPO(timedoano_, melhor, 1, jogador), CAMPO(timedoano_, clubemelhor, 1, clube)};
+                                  CAMPO(timedoano_, melhor, 1, jogador), CAMPO(timedoano_, clubemelhor, 1, clube),
+                                  CAMPO(timedoano_, competicao, 1, competicao)};
 const Campo kCamposCaixa[] = {CAMPO(caixadia_, clube, 1, clube)};
 
 #undef CAMPO
@@ -201,6 +218,9 @@ struct Bloco {
     Grava grava;
     Le le;
     Valida valida;  // run after every block was read; nullptr: nothing points out
+    FormaBloco forma = FormaBloco::bruto;
+    uint32_t tamanho = 0;    // bytes per record
+    uint32_t registros = 0;  // records of a fixed or raw block
 };
 
 template <auto M>
@@ -228,13 +248,17 @@ bool validalista(const Carreira& c) {
     return conferetodos<Tipolista<M>>(c, std::span(v.data(), v.size()), Campos);
 }
 
+template <auto M>
+constexpr Bloco lista(const char* nome, Valida valida) {
+    return {nome, gravalista<M>, lelista<M>, valida, FormaBloco::lista, sizeof(Tipolista<M>), 0};
+}
 template <auto M, const auto& Campos>
 constexpr Bloco lista(const char* nome) {
-    return {nome, gravalista<M>, lelista<M>, validalista<M, Campos>};
+    return lista<M>(nome, validalista<M, Campos>);
 }
 template <auto M>
 constexpr Bloco lista(const char* nome) {
-    return {nome, gravalista<M>, lelista<M>, nullptr};
+    return lista<M>(nome, nullptr);
 }
 
 // Fixed blocks: a word that is written but never read back, then the records.
@@ -248,6 +272,21 @@ template <auto M>
 bool lefixo(Leitor& l, Carreira& c) {
     int32_t palavra;
     return l.int32(palavra) && l.bytes(&(c.*M), sizeof(c.*M));
+}
+
+// The records of a fixed block: a C array or a std::array member.
+template <auto M>
+constexpr uint32_t nregistros() {
+    using T = std::remove_cvref_t<decltype(std::declval<Carreira&>().*M)>;
+    if constexpr (std::is_array_v<T>) return static_cast<uint32_t>(std::extent_v<T>);
+    else return static_cast<uint32_t>(std::tuple_size_v<T>);
+}
+
+template <auto M, int32_t Palavra>
+constexpr Bloco fixo(const char* nome, Valida valida) {
+    using T = std::remove_cvref_t<decltype(std::declval<Carreira&>().*M)>;
+    return {nome, gravafixo<M, Palavra>, lefixo<M>, valida, FormaBloco::fixo,
+            static_cast<uint32_t>(sizeof(T) / nregistros<M>()), nregistros<M>()};
 }
 
 template <auto M, const auto& Campos>
@@ -269,6 +308,31 @@ bool leestado(Leitor& l, Carreira& c) { return l.bytes(&c.estado, sizeof c.estad
 bool tipodiavalido(int32_t t) { return (t >= kReservado && t <= kRecopa) || t == kConvocacao; }
 bool clubeounenhum(const Carreira& c, int32_t v) { return v >= -1 && v < static_cast<int64_t>(c.clubes.size()); }
 
+bool entre(int64_t v, int64_t a, int64_t b) { return v >= a && v <= b; }
+bool umouzero(uint8_t b) { return b <= 1; }
+
+// The counters a season walks, each within what a season can reach: the
+// day's code adds to them, so an absurd value would overflow or skip a stage.
+bool contadoresvalidos(const estado_& e) {
+    return entre(e.rodadaliga, 0, 2 * kMaxClubesDivisao) && entre(e.turnoliga, 0, 3) &&
+           entre(e.etapacopa, 0, kMaxEtapa) && entre(e.jogocopa, 0, 2) && entre(e.etapaestadual, 0, kMaxEtapa) &&
+           entre(e.turnoestadual, 0, 2) && entre(e.etapainter1, 0, kMaxEtapa) && entre(e.turnointer1, 0, 2) &&
+           entre(e.jogointer1, 0, 2) && entre(e.etapainter2, 0, kMaxEtapa) && entre(e.turnointer2, 0, 2) &&
+           entre(e.jogointer2, 0, 2) && entre(e.etapamundial, 0, kMaxEtapa);
+}
+
+// The post-day bytes: each holds one of the values the game writes there.
+bool posdiavalido(const estado_& e) {
+    const uint8_t marca = static_cast<uint8_t>(e.temporada % 255 + 1);
+    if (!umouzero(e.posdia[0])) return false;
+    if (e.posdia[0] == 1 && e.turnoliga <= 2) return false;  // a league not over marked over
+    for (int b : {kMarcaPasse, kMarcaSelecoes, kMarcaPremiosLiga, kMarcaEstaduais})
+        if (e.posdia[b] != 0 && e.posdia[b] != marca) return false;
+    // The season end opens only after the last day.
+    if (e.posdia[kFimTemporada] > 2 || (e.posdia[kFimTemporada] != 0 && e.tipodia != kNada)) return false;
+    return e.posdia[6] == 0 && e.posdia[7] == 0;
+}
+
 bool validaestado(const Carreira& c) {
     const estado_& e = c.estado;
     const int64_t nclubes = static_cast<int64_t>(c.clubes.size());
@@ -276,32 +340,66 @@ bool validaestado(const Carreira& c) {
     if (e.nclubes < 0 || e.nextras < 0 || int64_t{e.nclubes} + e.nextras > nclubes) return false;
     if (e.nhumanos < 0 || e.nhumanos > kMaxHumanos) return false;
     if (e.formato != 2 && e.formato != 4) return false;
-    if (e.temporada < 1 || e.temporada > 100000) return false;
+    if (e.temporada < 1 || e.temporada > kMaxTemporada) return false;
+    if (e.temporadaencerrada < 0 || e.temporadaencerrada > e.temporada) return false;
     if (!tipodiavalido(e.tipodia)) return false;
+    if (!contadoresvalidos(e) || !posdiavalido(e)) return false;
+    for (uint8_t b : {e.copa, e.estadual, e.inter1, e.inter2, e.copamundo, e.eurocopa, e.copaamerica})
+        if (!umouzero(b)) return false;
     if (!clubeounenhum(c, e.clubeatual)) return false;
     if (e.tecnicoevento < -1 || e.tecnicoevento >= static_cast<int64_t>(c.tecnicos.size())) return false;
     for (int k = 0; k < kMaxHumanos; ++k) {
         if (e.humanos[k] < -1 || e.humanos[k] >= static_cast<int64_t>(c.tecnicos.size())) return false;
         if (!clubeounenhum(c, e.clubeshumanos[k])) return false;
     }
+    // A human at a club takes his turns there, and the club has him as its
+    // manager. A dismissed human's slot may keep naming his last club.
+    for (int k = 0; k < e.nhumanos; ++k) {
+        const int cl = e.clubeshumanos[k], t = e.humanos[k];
+        if (cl < 0) continue;
+        if (t < 0) return false;
+        const int onde = c.tecnicos[static_cast<size_t>(t)].clube;
+        if (onde < 0) continue;
+        if (onde != cl || c.clubes[static_cast<size_t>(cl)].tecnico != t) return false;
+    }
     return true;
 }
 
 bool validajogadores(const Carreira& c) {
     if (c.jogadores.size() < 200) return false;
-    for (const jogador_& j : c.jogadores)
+    for (const jogador_& j : c.jogadores) {
         if (j.posicao < 0 || j.posicao >= kNumPosicoes) return false;
+        // Money the game adds up in 64 bits without overflow.
+        if (!entre(j.salario, 0, kMaxSalario) || !entre(j.passe, 0, kMaxValor) || !entre(j.precovenda, 0, kMaxValor))
+            return false;
+    }
     return validalista<&Carreira::jogadores, kCamposJogador>(c);
 }
 
 bool validaclubes(const Carreira& c) {
+    for (const clube_& x : c.clubes)
+        if (!umouzero(x.humano) || !entre(x.caixa, -kMaxCaixa, kMaxCaixa) || !entre(x.divisao, -1, 4)) return false;
     return c.clubes.size() >= 20 && validalista<&Carreira::clubes, kCamposClube>(c);
 }
 
 bool validafinancas(const Carreira& c) {
+    for (const financas_& f : c.financas)
+        if (!entre(f.emprestimobanco, 0, kMaxEmprestimo)) return false;
     // Every club of the played countries and the extras has its ledger.
     return c.financas.size() >= static_cast<size_t>(c.estado.nclubes + c.estado.nextras) &&
            c.financas.size() <= c.clubes.size();
+}
+
+bool validatabela(const Carreira& c) {
+    for (const jogo_& j : c.tabela)
+        if (!umouzero(j.jogado)) return false;
+    return validalista<&Carreira::tabela, kCamposJogo>(c);
+}
+
+bool validaamistosos(const Carreira& c) {
+    for (const amistoso_& a : c.amistosos)
+        if (!umouzero(a.jogado)) return false;
+    return validalista<&Carreira::amistosos, kCamposAmistoso>(c);
 }
 
 bool validapaises(const Carreira& c) {
@@ -311,9 +409,17 @@ bool validapaises(const Carreira& c) {
 }
 
 bool validaestaduais(const Carreira& c) {
-    for (const estadual_& e : c.estaduais)
+    if (!validafixo<&Carreira::estaduais, kCamposEstadual>(c)) return false;
+    // A club plays in one group of one state at most.
+    std::vector<uint8_t> visto(c.clubes.size(), 0);
+    for (const estadual_& e : c.estaduais) {
         if (e.ngrupos < 0 || e.ngrupos > 4) return false;
-    return validafixo<&Carreira::estaduais, kCamposEstadual>(c);
+        // Rows 0..ngrupos: the groups played and the waiting group.
+        for (int g = 0; e.ngrupos > 0 && g <= e.ngrupos; ++g)
+            for (int32_t x : e.grupos[g])
+                if (x >= 0 && visto[static_cast<size_t>(x)]++) return false;
+    }
+    return true;
 }
 
 bool validacompeticoes(const Carreira& c) {
@@ -324,25 +430,24 @@ bool validacompeticoes(const Carreira& c) {
 
 // The file's blocks in order; writer and reader walk the same table.
 const Bloco kBlocos[] = {
-    {"formato", gravaformato, leformato, nullptr},
-    {"estado", gravaestado, leestado, validaestado},
-    {"jogadores", gravalista<&Carreira::jogadores>, lelista<&Carreira::jogadores>, validajogadores},
-    {"clubes", gravalista<&Carreira::clubes>, lelista<&Carreira::clubes>, validaclubes},
+    {"formato", gravaformato, leformato, nullptr, FormaBloco::bruto, 4, 1},
+    {"estado", gravaestado, leestado, validaestado, FormaBloco::bruto, sizeof(estado_), 1},
+    lista<&Carreira::jogadores>("jogadores", validajogadores),
+    lista<&Carreira::clubes>("clubes", validaclubes),
     lista<&Carreira::selecoes, kCamposSelecao>("selecoes"),
     lista<&Carreira::tecnicos, kCamposTecnico>("tecnicos"),
-    {"precos", gravafixo<&Carreira::precosdivisao, 4>, lefixo<&Carreira::precosdivisao>, nullptr},
-    {"financas", gravalista<&Carreira::financas>, lelista<&Carreira::financas>, validafinancas},
+    fixo<&Carreira::precosdivisao, 4>("precos", nullptr),
+    lista<&Carreira::financas>("financas", validafinancas),
     lista<&Carreira::confrontos, kCamposConfronto>("confrontos"),
-    {"jogosselecoes", gravafixo<&Carreira::jogosselecoes, 16>, lefixo<&Carreira::jogosselecoes>, nullptr},
-    {"jogosmundial", gravafixo<&Carreira::jogosmundial, 6>, lefixo<&Carreira::jogosmundial>,
-     validafixo<&Carreira::jogosmundial, kCamposMundial>},
-    {"estaduais", gravafixo<&Carreira::estaduais, 27>, lefixo<&Carreira::estaduais>, validaestaduais},
+    fixo<&Carreira::jogosselecoes, 16>("jogosselecoes", nullptr),
+    fixo<&Carreira::jogosmundial, 6>("jogosmundial", validafixo<&Carreira::jogosmundial, kCamposMundial>),
+    fixo<&Carreira::estaduais, 27>("estaduais", validaestaduais),
     lista<&Carreira::sumulas, kCamposSumula>("sumulas"),
     lista<&Carreira::convocados, kCamposConvocado>("convocados"),
     lista<&Carreira::mensagens, kCamposMensagem>("mensagens"),
-    lista<&Carreira::amistosos, kCamposAmistoso>("amistosos"),
-    {"paises", gravalista<&Carreira::paises>, lelista<&Carreira::paises>, validapaises},
-    lista<&Carreira::tabela, kCamposJogo>("tabela"),
+    lista<&Carreira::amistosos>("amistosos", validaamistosos),
+    lista<&Carreira::paises>("paises", validapaises),
+    lista<&Carreira::tabela>("tabela", validatabela),
     lista<&Carreira::lancessumulas, kCamposLance>("lancessumulas"),
     lista<&Carreira::titulos, kCamposTitulo>("titulos"),
     lista<&Carreira::titulostecnicos, kCamposTituloTecnico>("titulostecnicos"),
@@ -358,7 +463,7 @@ const Bloco kBlocos[] = {
     lista<&Carreira::estatisticas, kCamposEstatistica>("estatisticas"),
     lista<&Carreira::artilharia, kCamposContagem>("artilharia"),
     lista<&Carreira::presencas, kCamposContagem>("presencas"),
-    {"competicoes", gravalista<&Carreira::competicoes>, lelista<&Carreira::competicoes>, validacompeticoes},
+    lista<&Carreira::competicoes>("competicoes", validacompeticoes),
     lista<&Carreira::temporadastecnicos, kCamposTemporadaTecnico>("temporadastecnicos"),
     lista<&Carreira::escalacoessalvas, kCamposEscalacao>("escalacoessalvas"),
     lista<&Carreira::demitidos, kCamposDemitido>("demitidos"),
@@ -451,12 +556,26 @@ bool nomesimples(const std::string& nome) {
 
 std::string nomedocaminho(const std::string& caminho) { return fs::path(caminho).filename().string(); }
 
+// Opens a regular file for reading; anything else (a FIFO would block the
+// open itself, a device would never end) is refused before a byte is read.
+std::FILE* abreregular(const std::string& caminho, struct stat& st) {
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 bool learquivointeiro(const std::string& caminho, std::vector<uint8_t>& saida) {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) return false;
     struct stat st {};
-    bool ok = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
+    std::FILE* f = abreregular(caminho, st);
+    if (!f) return false;
+    bool ok = true;
+    {
         // One read of the announced size, then whatever a growing file added.
         saida.resize(static_cast<size_t>(st.st_size));
         size_t k = std::fread(saida.data(), 1, saida.size(), f);
@@ -469,11 +588,8 @@ bool learquivointeiro(const std::string& caminho, std::vector<uint8_t>& saida) {
     return ok;
 }
 
-// The national team the human of clubeatual coaches, by its manager's name.
-int selecaodohumano(const Carreira& c) {
-    const int clube = c.estado.clubeatual;
-    if (clube < 0 || static_cast<size_t>(clube) >= c.clubes.size()) return -1;
-    const int t = c.clubes[static_cast<size_t>(clube)].tecnico;
+// The national team a manager coaches, by his name.
+int selecaodotecnico(const Carreira& c, int t) {
     if (t < 0 || static_cast<size_t>(t) >= c.tecnicos.size()) return -1;
     const auto nome = c.tecnicos[static_cast<size_t>(t)].nome.view();
     for (const selecao_& s : c.selecoes)
@@ -482,17 +598,44 @@ int selecaodohumano(const Carreira& c) {
     return -1;
 }
 
+// The human whose career the preview names: the one at clubeatual, else the
+// first human with a club. clubeatual is set when a turn opens, so the
+// computer's decisions after it (a human hired elsewhere) can leave it stale;
+// the manager and his club are read from where he is now.
+void humanodasalva(const Carreira& c, int& tecnico, int& clube) {
+    const estado_& e = c.estado;
+    const auto clubedo = [&](int t) {
+        if (t < 0 || static_cast<size_t>(t) >= c.tecnicos.size()) return -1;
+        const int cl = c.tecnicos[static_cast<size_t>(t)].clube;
+        return cl >= 0 && static_cast<size_t>(cl) < c.clubes.size() ? cl : -1;
+    };
+    tecnico = clube = -1;
+    const int n = std::clamp(e.nhumanos, 0, kMaxHumanos);
+    for (int s = 0; s < n && tecnico < 0; ++s)
+        if (clubedo(e.humanos[s]) >= 0 && clubedo(e.humanos[s]) == e.clubeatual) tecnico = e.humanos[s];
+    for (int s = 0; s < n && tecnico < 0; ++s)
+        if (clubedo(e.humanos[s]) >= 0) tecnico = e.humanos[s];
+    if (tecnico >= 0) {
+        clube = clubedo(tecnico);
+        return;
+    }
+    // No human at a club: the club of the turn and its manager.
+    if (e.clubeatual >= 0 && static_cast<size_t>(e.clubeatual) < c.clubes.size()) {
+        clube = e.clubeatual;
+        const int t = c.clubes[static_cast<size_t>(clube)].tecnico;
+        tecnico = t >= 0 && static_cast<size_t>(t) < c.tecnicos.size() ? t : -1;
+    }
+}
+
 void nomeiasalvo(Carreira& c) {
     estado_& e = c.estado;
-    const int clube = e.clubeatual;
-    const bool valido = clube >= 0 && static_cast<size_t>(clube) < c.clubes.size();
-    const clube_* cl = valido ? &c.clubes[static_cast<size_t>(clube)] : nullptr;
-    const int t = cl ? cl->tecnico : -1;
-    if (t >= 0 && static_cast<size_t>(t) < c.tecnicos.size()) e.nometecnico.set(c.tecnicos[static_cast<size_t>(t)].nome.view());
+    int t = -1, clube = -1;
+    humanodasalva(c, t, clube);
+    if (t >= 0) e.nometecnico.set(c.tecnicos[static_cast<size_t>(t)].nome.view());
     else e.nometecnico.limpa();
-    const std::string nomeclube = cl ? cl->nome.str() : std::string();
+    const std::string nomeclube = clube >= 0 ? c.clubes[static_cast<size_t>(clube)].nome.str() : std::string();
     const bool selecoes = e.tipodia == kCopaMundo || e.tipodia == kCopaAmerica || e.tipodia == kEurocopa;
-    const int sel = selecoes ? selecaodohumano(c) : -1;
+    const int sel = selecoes ? selecaodotecnico(c, t) : -1;
     if (sel >= 0) e.nomeclube.set(c.clubes[static_cast<size_t>(sel)].nome.str() + " (" + nomeclube + ")");
     else e.nomeclube.set(nomeclube);
 }
@@ -516,6 +659,12 @@ void escreve(const Carreira& c, Saida& s) {
 }
 
 }  // namespace
+
+std::vector<LayoutBloco> layoutsalvo() {
+    std::vector<LayoutBloco> r;
+    for (const Bloco& b : kBlocos) r.push_back({b.nome, b.forma, b.tamanho, b.registros});
+    return r;
+}
 
 std::vector<uint8_t> serializajogo(const Carreira& c) {
     Saida s;
@@ -570,10 +719,61 @@ bool desserializajogo(const uint8_t* p, size_t n, Carreira& d) {
 
 std::string pastasalvos() { return caminhojogo("sav"); }
 
-bool existesalvo(const std::string& nome) {
-    if (!nomesimples(nome + kExtensaoSalvo)) return false;
+bool criapastasalvos() {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(pastasalvos() + "/" + nome + kExtensaoSalvo, ec));
+    fs::create_directories(pastasalvos(), ec);
+    return fs::is_directory(pastasalvos(), ec);
+}
+
+std::string arquivodesalvo(const std::string& nome, std::string* motivo) {
+    auto recusa = [&](const char* m) {
+        if (motivo) *motivo = m;
+        return std::string();
+    };
+    if (nome.empty()) return recusa("Digite um nome para o arquivo.");
+    for (unsigned char ch : nome)
+        if (ch < 0x20 || ch == 0x7f || ch == '/' || ch == '\\')
+            return recusa("O nome não pode ter barras nem caracteres de controle.");
+    const std::string cp = utf8_para_cp1252(nome);
+    if (cp1252_para_utf8(cp) != nome)
+        return recusa("O nome tem caracteres que não podem ser gravados: use letras, números e sinais comuns.");
+    if (cp.size() + std::strlen(kExtensaoSalvo) > kMaxNomeArquivo) return recusa("O nome é longo demais.");
+    const std::string arquivo = nome + kExtensaoSalvo;
+    if (!nomesimples(arquivo)) return recusa("Esse nome não pode ser usado.");
+    if (motivo) motivo->clear();
+    return arquivo;
+}
+
+bool existesalvo(const std::string& nome) {
+    const std::string arquivo = arquivodesalvo(nome);
+    if (arquivo.empty()) return false;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(pastasalvos() + "/" + arquivo, ec));
+}
+
+void limpatemporarios(const std::string& pasta) {
+    const size_t nprefixo = std::strlen(kPrefixoTemporario);
+    const auto agora = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        bool velho = false;
+        if (nome.compare(0, nprefixo, kPrefixoTemporario) == 0) {
+            // Stale once the process that wrote it is gone.
+            const long pid = std::strtol(nome.c_str() + nprefixo, nullptr, 10);
+            velho = pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        } else {
+            // Earlier builds wrote "<name>.s12.tmpXXXXXX" and named no
+            // process: an hour-old one is no save in progress.
+            const size_t k = nome.rfind(".s12.tmp");
+            const auto quando = it->last_write_time(e2);
+            velho = k != std::string::npos && k > 0 && nome.size() == k + 8 + 6 && !e2 &&
+                    agora - quando > std::chrono::hours(1);
+        }
+        if (velho) fs::remove(it->path(), e2);
+    }
 }
 
 void defineescritor(Escritor e) { escritoratual = e ? e : escritorpadrao; }
@@ -582,9 +782,23 @@ namespace {
 
 // Writes through `enche` into a fresh temporary file beside the target, then
 // renames it over the target once everything is on disk.
+// A file the user made read-only: no write permission for us, or no write
+// bit at all (which also keeps a privileged user from replacing it).
+bool somenteleitura(const std::string& caminho) {
+    struct stat st {};
+    if (::stat(caminho.c_str(), &st) != 0) return false;
+    return (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, caminho.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 template <typename F>
 bool gravaatomico(const std::string& caminho, F&& enche) {
-    std::string tmp = caminho + ".tmpXXXXXX";
+    // The folder would let a rename replace it; the file says no.
+    if (somenteleitura(caminho)) return false;
+    const fs::path alvo(caminho);
+    const std::string pasta = alvo.has_parent_path() ? alvo.parent_path().string() : std::string(".");
+    limpatemporarios(pasta);
+    // Short whatever the target's name, so any name that fits fits with it.
+    std::string tmp = pasta + "/" + kPrefixoTemporario + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     ::fchmod(fd, 0644);  // as any file the game writes, not the temporary file's 0600
@@ -612,10 +826,22 @@ bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes)
     return gravaatomico(caminho, [&](Saida& s) { s.bytes(bytes.data(), bytes.size()); });
 }
 
+namespace {
+// The nomejogo (Windows-1252) a career from `arquivo` takes: its name when a
+// save under that name writes this very file again, else none (the next save
+// asks for a name rather than writing beside the file under another one).
+std::string nomejogodoarquivo(const std::string& arquivo) {
+    const size_t n = std::strlen(kExtensaoSalvo);
+    if (arquivo.size() <= n || arquivo.compare(arquivo.size() - n, n, kExtensaoSalvo) != 0) return {};
+    if (arquivodesalvo(arquivo.substr(0, arquivo.size() - n)) != arquivo) return {};
+    return utf8_para_cp1252(arquivo);
+}
+}  // namespace
+
 bool salvaem(const std::string& caminho) {
     Carreira& c = carreira();
     nomeiasalvo(c);
-    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(utf8_para_cp1252(nomedocaminho(caminho)));
+    if (c.estado.nomejogo.vazio()) c.estado.nomejogo.set(nomejogodoarquivo(nomedocaminho(caminho)));
     return gravaatomico(caminho, [&](Saida& s) { escreve(c, s); });
 }
 
@@ -623,6 +849,8 @@ bool salvacarreira() {
     // Records hold Windows-1252; names on disk are UTF-8 like every other path.
     const std::string nome = cp1252_para_utf8(carreira().estado.nomejogo.view());
     if (!nomesimples(nome)) return false;
+    // A fresh game folder has no saves folder yet.
+    if (!criapastasalvos()) return false;
     return salvaem(pastasalvos() + "/" + nome);
 }
 
@@ -630,15 +858,30 @@ bool salvajogo() {
     Carreira& c = carreira();
     if (c.estado.nomejogo.vazio()) {
         const std::string nome = decisoes().nomesalvo();  // UTF-8, without the extension
-        // Cut so that the extension always fits in the 50 characters.
-        const size_t cabe = kMaxNomeArquivo - std::strlen(kExtensaoSalvo);
-        if (!nome.empty()) c.estado.nomejogo.set(utf8_para_cp1252(nome).substr(0, cabe) + kExtensaoSalvo);
+        if (nome.empty()) return false;
+        std::string motivo;
+        const std::string arquivo = arquivodesalvo(nome, &motivo);
+        if (arquivo.empty()) {
+            decisoes().mensagem(motivo);
+            return false;
+        }
+        c.estado.nomejogo.set(utf8_para_cp1252(arquivo));
     }
-    if (c.estado.nomejogo.vazio()) return false;
     if (salvacarreira()) return true;
     decisoes().mensagem(kMsgErroSalvar);
     return false;
 }
+
+namespace {
+// The day the career stands on is the day its calendar has there.
+bool diacoerente(const Carreira& c) {
+    const estado_& e = c.estado;
+    // Nothing left to play: the day driver stands on the calendar's last day.
+    if (e.tipodia == kNada) return e.diaatual == kDiasCalendario || recusa("dia: temporada acabada antes do fim");
+    if (e.tipodia == c.calendario[static_cast<size_t>(e.diaatual - 1)].tipo) return true;
+    return recusa("dia: tipo " + std::to_string(e.tipodia) + " no dia " + std::to_string(e.diaatual));
+}
+}  // namespace
 
 void reconstroicarreira() {
     Carreira& c = carreira();
@@ -647,7 +890,10 @@ void reconstroicarreira() {
     c.hoje = c.dia(e.diaatual).data;
     c.semana.clear();
     c.humanosnovos.clear();
+    // What the game derives is derived again, never taken from the file.
     indexaelencos();
+    contaposicoestodos(static_cast<int>(c.clubes.size()));
+    recalculafolhas(static_cast<int>(c.financas.size()));
     montalistatransferencias();
     c.proximohumano = 0;
     c.diasemsalvar = 0;
@@ -668,10 +914,21 @@ Carga carregaarquivo(const std::string& caminho) {
         recusa("memória");
         return Carga::invalido;
     }
-    nova->estado.nomejogo.set(utf8_para_cp1252(nomedocaminho(caminho)));  // cut to 50
-    carreira() = std::move(*nova);
+    nova->estado.nomejogo.set(nomejogodoarquivo(nomedocaminho(caminho)));
+    return instalacarreira(std::move(*nova)) ? Carga::ok : Carga::invalido;
+}
+
+bool instalacarreira(Carreira&& nova) {
+    // Some checks need the rebuilt calendar: the new career goes in, and the
+    // old one comes back if it fails them.
+    auto antiga = std::make_unique<Carreira>(std::move(carreira()));
+    carreira() = std::move(nova);
     reconstroicarreira();
-    return Carga::ok;
+    if (!diacoerente(carreira())) {
+        carreira() = std::move(*antiga);
+        return false;
+    }
+    return true;
 }
 
 Carga carregajogo(const std::string& nomearquivo) {
@@ -705,7 +962,8 @@ bool previadebytes(const uint8_t* p, size_t n, Previa& previa) {
     auto e = std::make_unique<estado_>();
     std::memcpy(e.get(), p + 4, sizeof(estado_));
     Previa r;
-    if (e->versao == kVersaoEstado) {
+    // A season number the loader refuses makes no year to show.
+    if (e->versao == kVersaoEstado && e->temporada >= 1 && e->temporada <= kMaxTemporada) {
         r.valido = true;
         r.tecnico = cp1252_para_utf8(e->nometecnico.view());
         r.time = cp1252_para_utf8(e->nomeclube.view());
@@ -717,7 +975,8 @@ bool previadebytes(const uint8_t* p, size_t n, Previa& previa) {
 }
 
 bool leprevia_caminho(const std::string& caminho, Previa& p) {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    struct stat st {};
+    std::FILE* f = abreregular(caminho, st);
     if (!f) return false;
     std::vector<uint8_t> b(4 + sizeof(estado_));
     const size_t k = std::fread(b.data(), 1, b.size(), f);
@@ -731,6 +990,7 @@ bool leprevia(const std::string& nomearquivo, Previa& p) {
 }
 
 std::vector<std::string> listasalvos() {
+    limpatemporarios(pastasalvos());
     std::vector<std::string> r;
     std::error_code ec;
     for (fs::directory_iterator it(pastasalvos(), ec), fim; !ec && it != fim; it.increment(ec)) {

@@ -27,13 +27,36 @@ bool desserializajogo(const uint8_t* p, size_t n, Carreira& destino);
 // Why the last refused file was refused: the block or check that failed.
 const std::string& motivorecusa();
 
+// The forty blocks as the reader walks them, for tools that look inside a
+// file. A list block is an int32 count and that many records; a fixed block
+// an int32 word (never read back) and `registros` records; a raw block
+// `registros` records and nothing else.
+enum class FormaBloco : uint8_t { bruto, lista, fixo };
+struct LayoutBloco {
+    const char* nome;
+    FormaBloco forma;
+    uint32_t tamanho;    // bytes per record
+    uint32_t registros;  // fixed and raw blocks
+};
+std::vector<LayoutBloco> layoutsalvo();
+
 // File names below are UTF-8 and plain (no folder part); anything else is
 // refused. nomejogo keeps the record's Windows-1252.
 std::string pastasalvos();                          // <game folder>/sav
-bool existesalvo(const std::string& nome);          // "sav/" + nome + ".s12" exists exactly
+// Creates the saves folder when it is missing; false when it cannot be made.
+bool criapastasalvos();
+// The one way from a typed name to its file: the file name (UTF-8, with
+// ".s12") that a save named `nome` is written under, or "" with the reason
+// in `motivo` when the name cannot be stored exactly as typed (empty, a
+// folder separator, a character Windows-1252 lacks, too long for nomejogo).
+std::string arquivodesalvo(const std::string& nome, std::string* motivo = nullptr);
+bool existesalvo(const std::string& nome);          // the file arquivodesalvo(nome) exists
 // Atomic: a temporary file beside the target, flushed, then renamed over it.
-// On failure the old file is intact and no temporary file is left.
+// On failure the old file is intact and no temporary file is left. A target
+// that exists but may not be written (read-only) is refused, not replaced.
 bool gravaarquivo(const std::string& caminho, const std::vector<uint8_t>& bytes);
+// Removes the temporary files that saves killed half-way left in `pasta`.
+void limpatemporarios(const std::string& pasta);
 
 // Writes sav/<nomejogo>; sets nometecnico/nomeclube first. False on any error
 // (no name, unsafe name, write failure), the old file intact.
@@ -54,6 +77,10 @@ Carga carregaarquivo(const std::string& caminho);
 // After a whole career was put into carreira(): the calendar, today's date,
 // the transfer list, the squad index and the values kept only while running.
 void reconstroicarreira();
+// A career desserializajogo accepted becomes the running one and is rebuilt;
+// false (the running career as before) when the rebuilt calendar disagrees
+// with the day the file stands on.
+bool instalacarreira(Carreira&& nova);
 
 struct Previa { bool valido = false; std::string tecnico, time, proximojogo; int ano = 0; };  // UTF-8
 // false: unreadable, the preview left as it was. A readable file of another

@@ -97,6 +97,7 @@ DialogoNomeSalvo::DialogoNomeSalvo(QWidget* pai) : QDialog(pai) {
         return QMessageBox::question(this, "Confirmação", "O arquivo já existe, sobrescreve-lo?",
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
+    avisa_ = [this](const std::string& m) { QMessageBox::warning(this, "Salvar", qsutf8(m)); };
     connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
     connect(salvar_, &QPushButton::clicked, this, [this] { salvar(); });
     auto* botoes = new QHBoxLayout;
@@ -114,6 +115,12 @@ DialogoNomeSalvo::DialogoNomeSalvo(QWidget* pai) : QDialog(pai) {
 bool DialogoNomeSalvo::salvar() {
     const QString t = campo_->text();
     if (t.isEmpty()) return false;
+    // The file the save will write, found as the writer finds it.
+    if (arquivodesalvo(t.toStdString(), &motivo_).empty()) {
+        avisa_(motivo_);
+        campo_->setFocus();
+        return false;
+    }
     if (existesalvo(t.toStdString())) {
         ++confirmacoes_;
         if (!confirma_()) {

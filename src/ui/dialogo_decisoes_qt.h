@@ -52,6 +52,9 @@ public:
     // Test seam: the answer to "O arquivo já existe, sobrescreve-lo?".
     void poeConfirmacao(std::function<bool()> f) { confirma_ = std::move(f); }
     int confirmacoes() const { return confirmacoes_; }
+    // Test seam: how a name that cannot be stored is refused; its reason.
+    void poeAviso(std::function<void(const std::string&)> f) { avisa_ = std::move(f); }
+    const std::string& motivo() const { return motivo_; }
 
 protected:
     void reject() override {}
@@ -62,6 +65,8 @@ private:
     QPushButton* salvar_;
     std::string nome_;
     std::function<bool()> confirma_;
+    std::function<void(const std::string&)> avisa_;
+    std::string motivo_;
     int confirmacoes_ = 0;
     bool saindo_ = false;
 };

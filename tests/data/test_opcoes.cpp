@@ -104,6 +104,9 @@ TEST_F(Opcoes, LeituraDasChaves) {
          "; comentario\r\n[OPCOES]\r\n  OpVelocidade = 1 \r\nopsalvar=$2\r\n", {2000, 600, 1, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0}},
         {"primeira ocorrencia vale", "[opcoes]\nopsalvar=1\nopsalvar=2\n[opcoes]\nopsalvar=3\n",
          {800, 600, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}},
+        // A byte-order mark an editor put first hides neither section nor keys.
+        {"marca de ordem UTF-8", "\xEF\xBB\xBF[opcoes]\r\nopsalvar=3\r\nopemails=2\r\n",
+         {800, 600, 1, 0, 0, 1, 0, 0, 0, 0, 3, 2, 0}},
     };
     for (const auto& c : casos) {
         std::error_code ec;
@@ -113,6 +116,10 @@ TEST_F(Opcoes, LeituraDasChaves) {
         leopcoes();
         confere(lidas(), c.esperado, c.nome);
     }
+    // Rewritten, the file keeps its mark and the section the mark stood before.
+    escreve("\xEF\xBB\xBF[opcoes]\nopsalvar=3\n");
+    ASSERT_TRUE(gravaopcao("opcoes", "opemails", "1"));
+    EXPECT_EQ(conteudo(), "\xEF\xBB\xBF[opcoes]\nopsalvar=3\nopemails=1\n");
     // A very long line does not hide the keys after it.
     escreve("[opcoes]\nx=" + std::string(200000, 'a') + "\nopsalvar=2\n");
     leopcoes();

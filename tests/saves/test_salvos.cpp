@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "career/ciclo.h"
 #include "career/criacao.h"
 #include "career/novojogo.h"
+#include "career/verificacao.h"
 #include "competitions/estaduais.h"
 #include "career/fimtemporada.h"
 #include "comum/elencos.h"
@@ -24,6 +28,9 @@
 #include "match/dia_comum.h"
 #include "career/diadejogo.h"
 #include "saves/salvos.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace q12::teste {
 namespace {
@@ -291,7 +298,7 @@ TEST_F(Salvos, ExtensaoAusenteOuDesconhecida) {
         SCOPED_TRACE(k.nome);
         const Bytes b = k.bytes();
         Carreira d;
-        ASSERT_EQ(desserializajogo(b.data(), b.size(), d), k.aceito);
+        ASSERT_EQ(desserializajogo(b.data(), b.size(), d), k.aceito) << motivorecusa();
         if (!k.aceito) continue;
         EXPECT_EQ(d.paisexibicao, k.extensao ? 0 : -1);
         EXPECT_EQ(d.fantasia, k.extensao);
@@ -428,22 +435,27 @@ TEST_F(Salvos, ErroDeEscritaDeixaOSalvoAntigo) {
     defineescritor(nullptr);
     ASSERT_TRUE(salvajogo());
     EXPECT_EQ(learquivo(sav("x.s12")), serializajogo(c));
-    // No sav folder: the same message, the career goes on.
+    // A saves folder that cannot be made (a file in its place): the same
+    // message, the career goes on.
     fs::remove_all(pasta() + "/sav");
+    gravabytes(pasta() + "/sav", {1});
     dec.mensagens.clear();
     EXPECT_FALSE(salvajogo());
     EXPECT_EQ(dec.mensagens, std::vector<std::string>{kMsgErroSalvar});
 }
 
 TEST_F(Salvos, NomeDoJogoPedidoUmaVez) {
-    static const std::string longo(60, 'n'), cortado = std::string(46, 'n') + ".s12";
+    // A name is stored exactly as typed or refused with its reason: never
+    // cut, never with a character Windows-1252 lacks turned into '?'.
+    static const std::string longo(47, 'n'), cabe = std::string(46, 'n');
+    static const std::string cabearquivo = cabe + ".s12";
     struct Caso {
         const char* digitado;
         const char* arquivo;  // nullptr: nothing written
         bool mensagem;
-    } casos[] = {{longo.c_str(), cortado.c_str(), false},
+    } casos[] = {{longo.c_str(), nullptr, true}, {cabe.c_str(), cabearquivo.c_str(), false},
                  {"", nullptr, false}, {"meu jogo", "meu jogo.s12", false}, {"../fora", nullptr, true},
-                 {"Ação", "Ação.s12", false}};
+                 {"Ação", "Ação.s12", false}, {"A☃", nullptr, true}, {"A?", "A?.s12", false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.digitado);
         criacarreira(20);
@@ -478,6 +490,7 @@ TEST_F(Salvos, SalvamentoAutomaticoGravaOArquivo) {
     EXPECT_EQ(c.diasemsalvar, 0);
     // A failed automatic save keeps counting and tells the user.
     fs::remove_all(pasta() + "/sav");
+    gravabytes(pasta() + "/sav", {1});
     DecisoesSalvar dec;
     poedecisoes(&dec);
     ASSERT_TRUE(jogadias(1));
@@ -670,6 +683,535 @@ TEST_F(Salvos, LinhaDeComando) {
     EXPECT_EQ(executa(cli + "carregar " + sav("nenhum.s12")), 1);
     // A save that cannot be written fails the command.
     EXPECT_EQ(executa(cli + "carregar " + a + " --dias 0 --salvar " + pasta() + "/nada/x.s12"), 1);
+}
+
+// --- Names and files ---------------------------------------------------------------
+
+TEST_F(Salvos, PrimeiroSalvamentoCriaAPastaSav) {
+    criacarreira(20);
+    fs::remove_all(pasta() + "/sav");
+    DecisoesSalvar dec;
+    dec.nome = "primeiro";
+    poedecisoes(&dec);
+    EXPECT_TRUE(salvajogo());
+    EXPECT_TRUE(dec.mensagens.empty());
+    EXPECT_TRUE(fs::is_regular_file(sav("primeiro.s12")));
+    EXPECT_EQ(listasalvos(), std::vector<std::string>{"primeiro.s12"});
+}
+
+// The overwrite question and the writer find the same file for a name.
+TEST_F(Salvos, NomeViraArquivoPorUmaSoFuncao) {
+    struct Caso {
+        const char* nome;
+        const char* arquivo;  // "": refused with a reason
+    } casos[] = {{"meu jogo", "meu jogo.s12"}, {"Ação", "Ação.s12"}, {"A?", "A?.s12"}, {"A☃", ""},
+                 {"não-☃", ""},  {"a/b", ""}, {"a\\b", ""}, {"", ""}, {"..", "...s12"}, {"tab\t", ""}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        std::string motivo;
+        EXPECT_EQ(arquivodesalvo(k.nome, &motivo), k.arquivo);
+        EXPECT_EQ(motivo.empty(), *k.arquivo != 0);
+    }
+    EXPECT_EQ(arquivodesalvo(std::string(46, 'x')), std::string(46, 'x') + ".s12");
+    EXPECT_EQ(arquivodesalvo(std::string(47, 'x')), "");
+    EXPECT_EQ(arquivodesalvo(std::string(23, '\xC3') + std::string(23, 'x')), "");  // not UTF-8
+    // "A☃" once overwrote "A?.s12" without a question: it names no file now.
+    gravabytes(sav("A?.s12"), {1});
+    EXPECT_TRUE(existesalvo("A?"));
+    EXPECT_FALSE(existesalvo("A☃"));
+    criacarreira(20);
+    DecisoesSalvar dec;
+    dec.nome = "A☃";
+    poedecisoes(&dec);
+    EXPECT_FALSE(salvajogo());
+    ASSERT_EQ(dec.mensagens.size(), 1u);
+    EXPECT_NE(dec.mensagens[0], kMsgErroSalvar);
+    EXPECT_EQ(learquivo(sav("A?.s12")), Bytes{1});
+}
+
+// A loaded career keeps its file's name only when a save under that name
+// writes that very file; otherwise the next save asks for a name.
+TEST_F(Salvos, NomeDoArquivoCarregadoQueNaoPodeSerGuardado) {
+    novacarreiramundo(false);
+    const Bytes bom = serializajogo(carreira());
+    const std::string longo = std::string(60, 'l') + ".s12";
+    struct Caso {
+        std::string arquivo;
+        std::string nomejogo;  // UTF-8; "": unnamed
+    } casos[] = {{"simples.s12", "simples.s12"}, {"não.s12", "não.s12"}, {"não-☃.s12", ""}, {longo, ""},
+                 {std::string(46, 'c') + ".s12", std::string(46, 'c') + ".s12"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.arquivo);
+        fs::remove_all(pasta() + "/sav");
+        fs::create_directories(pasta() + "/sav");
+        gravabytes(sav(k.arquivo), bom);
+        ASSERT_EQ(carregajogo(k.arquivo), Carga::ok);
+        EXPECT_EQ(carreira().estado.nomejogo.str(), utf8_para_cp1252(k.nomejogo));
+        DecisoesSalvar dec;
+        dec.nome = "outro";
+        poedecisoes(&dec);
+        ASSERT_TRUE(salvajogo());
+        EXPECT_EQ(dec.pedidos, k.nomejogo.empty() ? 1 : 0);
+        const std::string escrito = k.nomejogo.empty() ? "outro.s12" : k.nomejogo;
+        // Every file there is listed: nothing lost its extension, nothing
+        // was written beside the original under a '?' name.
+        std::vector<std::string> esperado = {k.arquivo};
+        if (escrito != k.arquivo) esperado.push_back(escrito);
+        std::sort(esperado.begin(), esperado.end());
+        EXPECT_EQ(conteudo(pasta() + "/sav"), esperado);
+        EXPECT_EQ(listasalvos(), esperado);
+        poedecisoes(nullptr);
+    }
+}
+
+TEST_F(Salvos, SalvoSomenteLeituraNaoESubstituido) {
+    novacarreiramundo(false);
+    DecisoesSalvar dec;
+    poedecisoes(&dec);
+    carreira().estado.nomejogo.set("ro.s12");
+    gravabytes(sav("ro.s12"), {7, 7});
+    fs::permissions(sav("ro.s12"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(salvajogo());
+    EXPECT_EQ(dec.mensagens, std::vector<std::string>{kMsgErroSalvar});
+    EXPECT_EQ(learquivo(sav("ro.s12")), (Bytes{7, 7}));
+    EXPECT_EQ(conteudo(pasta() + "/sav"), std::vector<std::string>{"ro.s12"});  // no temporary left
+    // The command line fails too, and leaves the file as it was.
+    const std::string cli = std::string(QUADRELA_CLI) + " ";
+    ASSERT_TRUE(salvaem(sav("a.s12")));
+    EXPECT_EQ(executa(cli + "carregar " + sav("a.s12") + " --dias 0 --salvar " + sav("ro.s12")), 1);
+    EXPECT_EQ(learquivo(sav("ro.s12")), (Bytes{7, 7}));
+    EXPECT_EQ((fs::status(sav("ro.s12")).permissions() & fs::perms::owner_write), fs::perms::none);
+    // Writable again: saved as ever.
+    fs::permissions(sav("ro.s12"), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(salvajogo());
+}
+
+TEST_F(Salvos, FifoTemporariosENomesLongos) {
+    novacarreiramundo(false);
+    const Bytes bom = serializajogo(carreira());
+    // A FIFO named like a save: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(sav("fifo.s12").c_str(), 0644), 0);
+    EXPECT_EQ(carregajogo("fifo.s12"), Carga::naoabre);
+    Previa p;
+    EXPECT_FALSE(leprevia("fifo.s12", p));
+    EXPECT_EQ(executa(std::string(QUADRELA_CLI) + " carregar " + sav("fifo.s12")), 1);
+    EXPECT_EQ(serializajogo(carreira()), bom);
+    fs::remove(sav("fifo.s12"));
+
+    // Temporaries of saves killed half-way go; a save in progress (its
+    // process alive, or an older build's file still fresh) stays.
+    const std::string morto = ".q12tmp-2147483000-abcdef", vivo = ".q12tmp-" + std::to_string(::getpid()) + "-abcdef";
+    for (const std::string& n : {morto, vivo, std::string("x.s12.tmpAAAAAA"), std::string("y.s12.tmpBBBBBB")})
+        gravabytes(sav(n), {1});
+    fs::last_write_time(sav("x.s12.tmpAAAAAA"), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    gravabytes(sav("z.s12"), bom);
+    EXPECT_EQ(listasalvos(), std::vector<std::string>{"z.s12"});
+    EXPECT_EQ(conteudo(pasta() + "/sav"), (std::vector<std::string>{vivo, "y.s12.tmpBBBBBB", "z.s12"}));
+    fs::remove(sav(vivo));
+    fs::remove(sav("y.s12.tmpBBBBBB"));
+
+    // The longest name the folder takes is a name a save can be written to.
+    const std::string nome250 = std::string(246, 'n') + ".s12";
+    ASSERT_TRUE(salvaem(sav(nome250)));
+    EXPECT_EQ(learquivo(sav(nome250)), serializajogo(carreira()));
+    EXPECT_EQ(executa(std::string(QUADRELA_CLI) + " carregar " + sav("z.s12") + " --dias 0 --salvar " + sav(nome250)), 0);
+}
+
+// The preview names the human where he is now, not the club of the turn the
+// computer's decisions have since taken him from.
+TEST_F(Salvos, PreviaLeOHumanoOndeEleEsta) {
+    criacarreira(21);
+    Carreira& c = carreira();
+    c.estado.versao = kVersaoEstado;
+    c.tecnicos.assign(3, tecnicovazio());
+    c.tecnicos[1].nome.set("Ana Humana");
+    c.tecnicos[2].nome.set("Outro");
+    c.clubes[3].nome.set("Antigo");
+    c.clubes[5].nome.set("Novo");
+    // Ana left club 3 (now managed by the computer's "Outro") for club 5.
+    c.clubes[3].tecnico = 2;
+    c.tecnicos[2].clube = 3;
+    c.clubes[5].tecnico = 1;
+    c.tecnicos[1].clube = 5;
+    c.estado.nhumanos = 1;
+    c.estado.humanos[0] = 1;
+    c.estado.clubeshumanos[0] = 5;
+    c.estado.clubeatual = 3;  // the turn she had before the move
+    c.estado.tipodia = kLiga;
+    ASSERT_TRUE(salvaem(sav("h.s12")));
+    Previa p;
+    ASSERT_TRUE(leprevia("h.s12", p));
+    EXPECT_EQ(p.tecnico, "Ana Humana");
+    EXPECT_EQ(p.time, "Novo");
+    EXPECT_EQ(c.estado.clubeatual, 3);  // saving changes nothing else
+}
+
+// --- Absurd states ---------------------------------------------------------------
+
+// Each state a loader once let through: refused, or (values the game
+// derives) recomputed into a career that plays a whole season with every
+// check of the command line's --verificar passing.
+TEST_F(Salvos, EstadosAbsurdosRecusadosOuRecalculados) {
+    novacarreiramundo();
+    ASSERT_TRUE(jogadias(6));
+    carreira().estado.nomejogo.set("dano.s12");  // the name a load gives it
+    const auto original = std::make_unique<Carreira>(carreira());
+    const Carreira& c = *original;
+    ASSERT_EQ(c.estado.tipodia, c.calendario[static_cast<size_t>(c.estado.diaatual - 1)].tipo);
+    ASSERT_GT(c.artilharia.size(), 0u);
+    ASSERT_GT(c.presencas.size(), 0u);
+    int tipooutro = -1;  // a day type other than today's, for a day that is not
+    for (const data_& d : c.calendario)
+        if (d.tipo > 0 && d.tipo != c.estado.tipodia) tipooutro = d.tipo;
+    ASSERT_GE(tipooutro, 0);
+    int estado1 = -1, estado2 = -1;
+    for (int k = 0; k < 27; ++k)
+        if (c.estaduais[static_cast<size_t>(k)].ngrupos > 0) (estado1 < 0 ? estado1 : estado2) = k;
+    ASSERT_GE(estado2, 0);
+    const int humano = c.estado.humanos[0], clubehumano = c.estado.clubeshumanos[0];
+    ASSERT_GE(clubehumano, 0);
+    const int outroclube = clubehumano == 0 ? 1 : 0;
+    const int32_t ncompeticoes = static_cast<int32_t>(c.competicoes.size());
+    struct Caso {
+        const char* nome;
+        std::function<void(Carreira&)> dano;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"rodadaliga INT_MAX", [](Carreira& d) { d.estado.rodadaliga = INT32_MAX; }, false},
+        {"turnoliga INT_MAX", [](Carreira& d) { d.estado.turnoliga = INT32_MAX; }, false},
+        {"etapacopa INT_MAX", [](Carreira& d) { d.estado.etapacopa = INT32_MAX; }, false},
+        {"etapainter1 INT_MAX", [](Carreira& d) { d.estado.etapainter1 = INT32_MAX; }, false},
+        {"etapainter2 INT_MAX", [](Carreira& d) { d.estado.etapainter2 = INT32_MAX; }, false},
+        {"etapamundial INT_MAX", [](Carreira& d) { d.estado.etapamundial = INT32_MAX; }, false},
+        {"etapamundial negativa", [](Carreira& d) { d.estado.etapamundial = -1; }, false},
+        {"posdia: fim de temporada aberto no meio da temporada",
+         [](Carreira& d) { d.estado.posdia[kFimTemporada] = 1; }, false},
+        {"posdia: fim de temporada 9", [](Carreira& d) { d.estado.posdia[kFimTemporada] = 9; }, false},
+        {"posdia: marca de outra temporada", [](Carreira& d) { d.estado.posdia[kMarcaPasse] = 200; }, false},
+        {"posdia: liga encerrada no primeiro turno", [](Carreira& d) { d.estado.posdia[0] = 1; }, false},
+        {"posdia: byte reservado", [](Carreira& d) { d.estado.posdia[7] = 3; }, false},
+        {"tipodia -1 num dia de jogo", [](Carreira& d) { d.estado.tipodia = kNada; }, false},
+        {"tipodia de outro dia", [&](Carreira& d) { d.estado.tipodia = tipooutro; }, false},
+        {"jogado 2", [](Carreira& d) { d.tabela.at(0).jogado = 2; }, false},
+        {"humano num clube de outro técnico", [&](Carreira& d) { d.estado.clubeshumanos[0] = outroclube; }, false},
+        {"humano sem técnico", [&](Carreira& d) { d.estado.humanos[0] = -1; }, false},
+        {"artilharia: competição fora", [&](Carreira& d) { d.artilharia.at(0).competicao = ncompeticoes; }, false},
+        {"presenças: competição -1", [](Carreira& d) { d.presencas.at(0).competicao = -1; }, false},
+        {"artilheiros: competição fora",
+         [&](Carreira& d) { d.goleadores.push_back({1, ncompeticoes + 3, 0, 1, 0, 5, 0}); }, false},
+        {"clube em dois estaduais",
+         [&](Carreira& d) {
+             d.estaduais[static_cast<size_t>(estado2)].grupos[0][0] = d.estaduais[static_cast<size_t>(estado1)].grupos[0][0];
+         },
+         false},
+        {"salário 9x10^13", [](Carreira& d) { d.jogadores.at(5).salario = 90'000'000'000'000; }, false},
+        {"salário negativo", [](Carreira& d) { d.jogadores.at(5).salario = -1; }, false},
+        {"empréstimo bancário -2^31", [](Carreira& d) { d.financas.at(0).emprestimobanco = INT32_MIN; }, false},
+        {"caixa absurdo", [](Carreira& d) { d.clubes.at(0).caixa = INT64_MAX; }, false},
+        {"temporada INT_MAX", [](Carreira& d) { d.estado.temporada = INT32_MAX; }, false},
+        {"copa 7", [](Carreira& d) { d.estado.copa = 7; }, false},
+        // Derived: recomputed, never trusted.
+        {"folha salarial errada", [](Carreira& d) { for (financas_& f : d.financas) f.salariosemanal = 123456789; }, true},
+        {"contagem do elenco errada",
+         [](Carreira& d) {
+             for (clube_& x : d.clubes) {
+                 x.njogadores = 99;
+                 x.nposicao[2] = -5;
+             }
+         },
+         true},
+    };
+    (void)humano;
+    const Bytes bom = serializajogo(c);
+    const std::string cli = std::string(QUADRELA_CLI) + " ";
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        auto d = std::make_unique<Carreira>(c);
+        k.dano(*d);
+        const Bytes b = serializajogo(*d);
+        gravabytes(sav("dano.s12"), b);
+        const Carga r = carregajogo("dano.s12");
+        if (!k.aceito) {
+            EXPECT_EQ(r, Carga::invalido);
+            EXPECT_TRUE(serializajogo(carreira()) == bom);  // the running career, untouched
+            continue;
+        }
+        ASSERT_EQ(r, Carga::ok) << motivorecusa();
+        EXPECT_TRUE(serializajogo(carreira()) == bom) << "derived values recomputed";
+        std::string saida;
+        EXPECT_EQ(executa(cli + "carregar " + sav("dano.s12") + " --temporadas 1 --verificar --semente 3", &saida), 0)
+            << saida.substr(saida.find("Verifica") == std::string::npos ? 0 : saida.find("Verifica"));
+        carreira() = Carreira(c);
+        reconstroicarreira();
+    }
+    // The preview of a season number the loader refuses shows no year.
+    auto d = std::make_unique<Carreira>(c);
+    d->estado.temporada = INT32_MAX;
+    const Bytes b = serializajogo(*d);
+    Previa p;
+    ASSERT_TRUE(previadebytes(b.data(), b.size(), p));
+    EXPECT_FALSE(p.valido);
+}
+
+// --- Every index of every record ---------------------------------------------------
+
+// What an index points into, as this test reads the records (apart from the
+// loader's own tables, so that a field dropped there fails here).
+enum class Aponta { clube, jogador, tecnico, sumula, estado, pais, competicao };
+
+template <auto M>
+uint8_t* primeiro(Carreira& c) {
+    auto& v = c.*M;
+    if constexpr (requires { v.emplace_back(); })
+        if (v.empty()) v.emplace_back();
+    return reinterpret_cast<uint8_t*>(&v[0]);
+}
+uint8_t* doestado(Carreira& c) { return reinterpret_cast<uint8_t*>(&c.estado); }
+
+struct Indice {
+    const char* nome;
+    uint8_t* (*registro)(Carreira&);
+    size_t offset;
+    int n;
+    Aponta alvo;
+};
+#define IND(lista, T, membro, n, alvo) Indice{#lista "." #membro, primeiro<&Carreira::lista>, offsetof(T, membro), n, Aponta::alvo}
+const Indice kIndices[] = {
+    {"estado.clubeatual", doestado, offsetof(estado_, clubeatual), 1, Aponta::clube},
+    {"estado.tecnicoevento", doestado, offsetof(estado_, tecnicoevento), 1, Aponta::tecnico},
+    {"estado.humanos", doestado, offsetof(estado_, humanos), kMaxHumanos, Aponta::tecnico},
+    {"estado.clubeshumanos", doestado, offsetof(estado_, clubeshumanos), kMaxHumanos, Aponta::clube},
+    IND(jogadores, jogador_, clube, 1, clube), IND(jogadores, jogador_, nacionalidade, 1, pais),
+    IND(clubes, clube_, tecnico, 1, tecnico), IND(clubes, clube_, pais, 1, pais), IND(clubes, clube_, estado, 1, estado),
+    IND(clubes, clube_, capitao, 1, jogador), IND(clubes, clube_, batedor, 1, jogador),
+    IND(selecoes, selecao_, pais, 1, pais), IND(selecoes, selecao_, clube, 1, clube),
+    IND(tecnicos, tecnico_, clube, 1, clube), IND(tecnicos, tecnico_, ultimoclube, 1, clube),
+    IND(tecnicos, tecnico_, pais, 1, pais), IND(tecnicos, tecnico_, nacionalidade, 1, pais),
+    IND(confrontos, confronto_, mandante, 1, clube), IND(confrontos, confronto_, visitante, 1, clube),
+    IND(jogosmundial, jogomundial_, clube1, 1, clube), IND(jogosmundial, jogomundial_, clube2, 1, clube),
+    IND(jogosmundial, jogomundial_, vencedor, 1, clube),
+    IND(estaduais, estadual_, grupos, 30, clube), IND(estaduais, estadual_, finalista1, 1, clube),
+    IND(estaduais, estadual_, finalista2, 1, clube),
+    IND(sumulas, sumula_, mandante, 1, clube), IND(sumulas, sumula_, visitante, 1, clube),
+    IND(sumulas, sumula_, escalados, 22, jogador),
+    IND(convocados, convocado_, jogador, 1, jogador), IND(convocados, convocado_, clube, 1, clube),
+    IND(mensagens, mensagem_, clube, 1, clube), IND(mensagens, mensagem_, jogador, 1, jogador),
+    IND(amistosos, amistoso_, mandante, 1, clube), IND(amistosos, amistoso_, visitante, 1, clube),
+    IND(paises, pais_, divisoes, 80, clube), IND(paises, pais_, pais, 1, pais), IND(paises, pais_, classificacao, 80, clube),
+    IND(tabela, jogo_, mandante, 1, clube), IND(tabela, jogo_, visitante, 1, clube),
+    IND(lancessumulas, lancesumula_, clube, 1, clube), IND(lancessumulas, lancesumula_, jogador, 1, jogador),
+    IND(lancessumulas, lancesumula_, sumula, 1, sumula),
+    IND(titulos, historico_, clube, 1, clube), IND(titulos, historico_, tecnico, 1, tecnico),
+    IND(titulos, historico_, competicao, 1, competicao),
+    IND(titulostecnicos, titulotecnico_, clube, 1, clube), IND(titulostecnicos, titulotecnico_, tecnico, 1, tecnico),
+    IND(goleadores, goleador_, clube, 1, clube), IND(goleadores, goleador_, jogador, 1, jogador),
+    IND(goleadores, goleador_, competicao, 1, competicao),
+    IND(campanhas, campanha_, clube, 1, clube),
+    IND(ultimastransferencias, transferencia_, jogador, 1, jogador), IND(ultimastransferencias, transferencia_, de, 1, clube),
+    IND(ultimastransferencias, transferencia_, para, 1, clube),
+    IND(contratacoestecnicos, contratacaotecnico_, tecnico, 1, tecnico),
+    IND(contratacoestecnicos, contratacaotecnico_, clube, 1, clube),
+    IND(obras, obra_, clube, 1, clube),
+    IND(emprestimos, emprestimo_, jogador, 1, jogador), IND(emprestimos, emprestimo_, dono, 1, clube),
+    IND(candidatos, candidatoestadual_, clube, 1, clube), IND(candidatos, candidatoestadual_, estado, 1, estado),
+    IND(atuacoes, atuacao_, sumula, 1, sumula), IND(atuacoes, atuacao_, jogador, 1, jogador),
+    IND(atuacoes, atuacao_, clube, 1, clube),
+    IND(substituidos, substituido_, jogador, 1, jogador), IND(substituidos, substituido_, substituto, 1, jogador),
+    IND(substituidos, substituido_, sumula, 1, sumula), IND(substituidos, substituido_, clube, 1, clube),
+    IND(estatisticas, estatistica_, jogador, 1, jogador), IND(estatisticas, estatistica_, clube, 1, clube),
+    IND(artilharia, contagem_, jogador, 1, jogador), IND(artilharia, contagem_, clube, 1, clube),
+    IND(artilharia, contagem_, competicao, 1, competicao),
+    IND(presencas, contagem_, jogador, 1, jogador), IND(presencas, contagem_, clube, 1, clube),
+    IND(presencas, contagem_, competicao, 1, competicao),
+    IND(temporadastecnicos, temporadatecnico_, tecnico, 1, tecnico),
+    IND(temporadastecnicos, temporadatecnico_, clube, 1, clube),
+    IND(escalacoessalvas, escalacaosalva_, clube, 1, clube), IND(escalacoessalvas, escalacaosalva_, atletas, 18, jogador),
+    IND(demitidos, demitido_, tecnico, 1, tecnico), IND(demitidos, demitido_, clube, 1, clube),
+    IND(timesdasemana, timedasemana_, escolhidos, 11, jogador),
+    IND(timesdasemana, timedasemana_, clubesescolhidos, 11, clube),
+    IND(medias, media_, jogador, 1, jogador), IND(medias, media_, clube, 1, clube),
+    IND(medias, media_, competicao, 1, competicao),
+    IND(timesdoano, timedoano_, jogadores, 11, jogador), IND(timesdoano, timedoano_, clubes, 11, clube),
+    IND(timesdoano, timedoano_, melhor, 1, jogador), IND(timesdoano, timedoano_, clubemelhor, 1, clube),
+    IND(timesdoano, timedoano_, competicao, 1, competicao),
+    IND(historicocaixa, caixadia_, clube, 1, clube),
+};
+#undef IND
+
+TEST_F(Salvos, CadaIndiceDeCadaRegistroDanificadoERecusado) {
+    novacarreiramundo();
+    ASSERT_TRUE(jogadias(4));
+    // Every list holds a record to damage (a zeroed one where it was empty:
+    // index 0 is valid everywhere).
+    auto base = std::make_unique<Carreira>(carreira());
+    ASSERT_GT(base->sumulas.size(), 0u);
+    for (const Indice& x : kIndices) (void)x.registro(*base);
+    {
+        const Bytes b = serializajogo(*base);
+        Carreira d;
+        ASSERT_TRUE(desserializajogo(b.data(), b.size(), d)) << motivorecusa();
+    }
+    auto limite = [&](Aponta a) -> int64_t {
+        switch (a) {
+            case Aponta::clube: return static_cast<int64_t>(base->clubes.size());
+            case Aponta::jogador: return static_cast<int64_t>(base->jogadores.size());
+            case Aponta::tecnico: return static_cast<int64_t>(base->tecnicos.size());
+            case Aponta::sumula: return static_cast<int64_t>(base->sumulas.size());
+            case Aponta::estado: return 27;
+            case Aponta::pais: return kNumPaises;
+            case Aponta::competicao: return static_cast<int64_t>(base->competicoes.size());
+        }
+        return 0;
+    };
+    int danos = 0;
+    for (const Indice& x : kIndices) {
+        // The first and the last of consecutive fields, each past both ends.
+        for (int k : {0, x.n - 1}) {
+            std::vector<int32_t> ruins = {static_cast<int32_t>(limite(x.alvo)), -2, INT32_MAX, INT32_MIN};
+            if (x.alvo == Aponta::competicao) ruins.push_back(-1);  // a statistic always has its competition
+            for (int32_t v : ruins) {
+                SCOPED_TRACE(testing::Message() << x.nome << "[" << k << "] = " << v);
+                auto d = std::make_unique<Carreira>(*base);
+                int32_t* campo = reinterpret_cast<int32_t*>(x.registro(*d) + x.offset) + k;
+                *campo = v;
+                const Bytes b = serializajogo(*d);
+                Carreira lido;
+                EXPECT_FALSE(desserializajogo(b.data(), b.size(), lido));
+                ++danos;
+            }
+        }
+    }
+    EXPECT_GT(danos, 400);
+}
+
+// The count at every block boundary is the length of the career's list (or
+// the fixed block's word), walking the file by this test's own layout; and
+// the layout the game publishes (the fuzz driver's) is that same layout.
+TEST_F(Salvos, LayoutContaCadaBlocoPelaCarreira) {
+    novacarreiramundo();
+    ASSERT_TRUE(jogadias(5));
+    const Carreira& c = carreira();
+    const Bytes b = serializajogo(c);
+    const auto f = fronteiras(b);
+    const std::vector<int64_t> contagens = {
+        -1, -1, static_cast<int64_t>(c.jogadores.size()), static_cast<int64_t>(c.clubes.size()),
+        static_cast<int64_t>(c.selecoes.size()), static_cast<int64_t>(c.tecnicos.size()), 4,
+        static_cast<int64_t>(c.financas.size()), static_cast<int64_t>(c.confrontos.size()), 16, 6, 27,
+        static_cast<int64_t>(c.sumulas.size()), static_cast<int64_t>(c.convocados.size()),
+        static_cast<int64_t>(c.mensagens.size()), static_cast<int64_t>(c.amistosos.size()),
+        static_cast<int64_t>(c.paises.size()), static_cast<int64_t>(c.tabela.size()),
+        static_cast<int64_t>(c.lancessumulas.size()), static_cast<int64_t>(c.titulos.size()),
+        static_cast<int64_t>(c.titulostecnicos.size()), static_cast<int64_t>(c.goleadores.size()),
+        static_cast<int64_t>(c.campanhas.size()), static_cast<int64_t>(c.ultimastransferencias.size()),
+        static_cast<int64_t>(c.contratacoestecnicos.size()), static_cast<int64_t>(c.obras.size()),
+        static_cast<int64_t>(c.emprestimos.size()), static_cast<int64_t>(c.candidatos.size()),
+        static_cast<int64_t>(c.atuacoes.size()), static_cast<int64_t>(c.substituidos.size()),
+        static_cast<int64_t>(c.estatisticas.size()), static_cast<int64_t>(c.artilharia.size()),
+        static_cast<int64_t>(c.presencas.size()), static_cast<int64_t>(c.competicoes.size()),
+        static_cast<int64_t>(c.temporadastecnicos.size()), static_cast<int64_t>(c.escalacoessalvas.size()),
+        static_cast<int64_t>(c.demitidos.size()), static_cast<int64_t>(c.timesdasemana.size()),
+        static_cast<int64_t>(c.medias.size()), static_cast<int64_t>(c.timesdoano.size())};
+    ASSERT_EQ(contagens.size(), 40u);
+    ASSERT_LE(f.back(), b.size());
+    for (size_t k = 2; k < 40; ++k) EXPECT_EQ(leint(b, f[k]), contagens[k]) << "bloco " << k + 1;
+    const auto layout = layoutsalvo();
+    ASSERT_EQ(layout.size(), 40u);
+    for (size_t k = 0; k < 40; ++k) {
+        SCOPED_TRACE(layout[k].nome);
+        if (kLayout[k] > 0) {
+            EXPECT_EQ(layout[k].forma, FormaBloco::lista);
+            EXPECT_EQ(static_cast<int>(layout[k].tamanho), kLayout[k]);
+        } else {
+            EXPECT_NE(layout[k].forma, FormaBloco::lista);
+            const int fixo = (layout[k].forma == FormaBloco::fixo ? 4 : 0) + static_cast<int>(layout[k].tamanho * layout[k].registros);
+            EXPECT_EQ(fixo, -kLayout[k]);
+        }
+    }
+}
+
+// --- The season check --------------------------------------------------------------
+
+// A season that did not play what its calendar scheduled, or left a started
+// competition without its champion, fails the career check at its end,
+// though every counter still adds up.
+TEST_F(Salvos, VerificacaoPegaTemporadaQueNaoJogouTudo) {
+    novacarreiramundo();
+    EXPECT_FALSE(jogadias(400));
+    ASSERT_EQ(carreira().estado.tipodia, kNada);
+    ASSERT_EQ(verificacarreira(true), std::vector<std::string>{});
+    const auto base = std::make_unique<Carreira>(carreira());
+    const Carreira& c = *base;
+    tdata ultimodialiga = 0;
+    for (const data_& d : c.calendario)
+        if (d.tipo == kLiga) ultimodialiga = d.data;
+    struct Caso {
+        const char* nome;
+        std::function<void(Carreira&)> dano;
+    };
+    const Caso casos[] = {
+        {"uma rodada sumida",
+         [&](Carreira& d) {
+             std::erase_if(d.tabela, [&](const jogo_& j) { return j.tipo == kLiga && j.data == ultimodialiga; });
+         }},
+        {"os jogos são da temporada anterior",
+         [](Carreira& d) {
+             for (jogo_& j : d.tabela) j.data -= 366;
+         }},
+        {"sem campeão da primeira divisão",
+         [](Carreira& d) {
+             std::erase_if(d.titulos, [&](const historico_& h) {
+                 return h.temporada == d.estado.temporada && h.competicao > 0 &&
+                        d.competicoes[static_cast<size_t>(h.competicao)].tipo == kLiga &&
+                        d.competicoes[static_cast<size_t>(h.competicao)].subtipo == 1;
+             });
+         }},
+        {"copa começada sem campeão",
+         [](Carreira& d) {
+             std::erase_if(d.titulos, [&](const historico_& h) {
+                 return h.temporada == d.estado.temporada && h.competicao > 0 &&
+                        d.competicoes[static_cast<size_t>(h.competicao)].tipo == kCopa;
+             });
+         }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        carreira() = Carreira(c);
+        k.dano(carreira());
+        EXPECT_NE(verificacarreira(true), std::vector<std::string>{});
+    }
+    // A season whose turn the game refuses plays nothing: the command line's
+    // check says so instead of passing the stale season again.
+    carreira() = Carreira(c);
+    carreira().estado.posdia[kFimTemporada] = 1;  // as if its season end were open already
+    ASSERT_TRUE(salvaem(sav("fim.s12")));
+    std::string saida;
+    EXPECT_EQ(executa(std::string(QUADRELA_CLI) + " carregar " + sav("fim.s12") + " --temporadas 1 --verificar", &saida), 3)
+        << saida;
+    EXPECT_NE(saida.find("fim da temporada foi recusado"), std::string::npos) << saida;
+}
+
+// "--dias N" counts match days: the career stops on the calendar's (N+1)th
+// day with a match or a friendly, however many calendar days lie between.
+TEST_F(Salvos, DiasDaLinhaDeComandoSaoDiasDeJogo) {
+    const std::string cli = std::string(QUADRELA_CLI) + " ";
+    for (int n : {0, 3, 7}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(executa(cli + "jogar --paises 29 --semente 5 --dias " + std::to_string(n) + " --salvar " + sav("d.s12") +
+                          " --pasta " + mundopadrao()),
+                  0);
+        ASSERT_EQ(carregajogo("d.s12"), Carga::ok);
+        const Carreira& c = carreira();
+        int diasdejogo = 0;
+        for (int k = 1; k < c.estado.diaatual; ++k) {
+            const data_& d = c.calendario[static_cast<size_t>(k - 1)];
+            const bool amistoso = std::any_of(c.amistosos.begin(), c.amistosos.end(),
+                                              [&](const amistoso_& a) { return a.data == d.data; });
+            diasdejogo += d.tipo > 0 || (d.tipo == kLivre && amistoso);
+        }
+        EXPECT_EQ(diasdejogo, n);
+        if (n > 0) EXPECT_GT(c.estado.diaatual, n + 1);  // calendar days are more
+    }
 }
 }  // namespace
 }  // namespace q12::teste

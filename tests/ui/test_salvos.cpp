@@ -3,6 +3,7 @@
 // set to a folder, the screens are also saved there as PNGs.
 #include <QtTest>
 
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,7 @@ private slots:
 
     void init() {
         std::error_code ec;
+        fs::remove(sav(), ec);  // a file left in its place
         fs::remove_all(sav(), ec);
         fs::create_directories(sav());
     }
@@ -121,6 +123,69 @@ private slots:
             }
             foto(&d, "salvar-nome");
         }
+        // A name the writer would store under another file ("A☃" as "A?")
+        // is refused with its reason, whatever exists under that other name.
+        gravabytes(sav() + "/A?.s12", {1, 2, 3});
+        for (const char* nome : {"A☃", "não-☃"}) {
+            ui::DialogoNomeSalvo d;
+            int confirmacoes = 0;
+            QStringList avisos;
+            d.poeConfirmacao([&] { return ++confirmacoes, true; });
+            d.poeAviso([&](const std::string& m) { avisos << QString::fromStdString(m); });
+            d.show();
+            d.campo()->insert(QString::fromUtf8(nome));
+            d.botaoSalvar()->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(confirmacoes, 0);
+            QCOMPARE(avisos.size(), 1);
+            QCOMPARE(avisos[0].toStdString(), d.motivo());
+            QVERIFY(d.nome().empty());
+        }
+        // "A?" is that file: the question comes.
+        ui::DialogoNomeSalvo d;
+        int confirmacoes = 0;
+        d.poeConfirmacao([&] { return ++confirmacoes, true; });
+        d.show();
+        d.campo()->insert("A?");
+        d.botaoSalvar()->click();
+        QCOMPARE(confirmacoes, 1);
+        QCOMPARE(QString::fromStdString(d.nome()), QString("A?"));
+    }
+
+    // A fresh game folder has no sav/: the hub's first "Salvar jogo" names
+    // the career, makes the folder and saves, with no error.
+    void primeiroSalvamentoSemPastaSav() {
+        QVERIFY(teste::criacarreira(1).ok);
+        poepastajogo(pasta_.path().toStdString());
+        fs::remove_all(sav());
+        QVERIFY(carreira().estado.nomejogo.vazio());
+        const Turno t = abrehub();
+        ui::TelaHub h(t, nullptr, 60000);
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        int pedidos = 0;
+        QStringList mensagens;
+        QTimer respondedor;
+        QObject::connect(&respondedor, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<ui::DialogoNomeSalvo*>(m)) {
+                ++pedidos;
+                d->campo()->insert("estreia");
+                d->botaoSalvar()->click();
+            } else if (auto* b = qobject_cast<QMessageBox*>(m)) {
+                mensagens << b->text();
+                b->accept();
+            }
+        });
+        respondedor.start(20);
+        QVERIFY(h.salvarJogo());
+        respondedor.stop();
+        QCOMPARE(pedidos, 1);
+        QCOMPARE(mensagens, QStringList());
+        QVERIFY(fs::is_regular_file(sav() + "/estreia.s12"));
+        QCOMPARE(carreira().estado.nomejogo.str(), std::string("estreia.s12"));
+        fechahub();
+        h.liberaFechamento();
     }
 
     // A named career saved from the hub (F2), then from the title menu
@@ -297,11 +362,13 @@ private slots:
         QCOMPARE(pedidos, 1);
     }
 
-    // No sav folder: the save fails with its message and the name stays.
+    // A sav folder that cannot be made (a file in its place): the save fails
+    // with its message and the name stays.
     void salvarSemPastaAvisa() {
         QVERIFY(teste::criacarreira(1).ok);
         poepastajogo(pasta_.path().toStdString());
         fs::remove_all(sav());
+        gravabytes(sav(), {1});
         carreira().estado.nomejogo.set("x.s12");
         const Turno t = abrehub();
         ui::TelaHub h(t, nullptr, 60000);
