@@ -111,6 +111,8 @@ private slots:
             if (pula) {
                 // From the middle of the first group, the clock running.
                 QTRY_VERIFY(t.tiques() >= 5);
+                if (!qEnvironmentVariableIsEmpty("Q12_TELAS"))
+                    t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/diajogo-pular.png");
                 t.botaoPular()->click();
                 QVERIFY(t.diaEncerrado());  // no waiting
                 QVERIFY(!t.relogioTimer()->isActive());
