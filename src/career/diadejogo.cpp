@@ -120,10 +120,27 @@ void garanteescalacao(int clube) {
 // Does a country or state of this group call for the clock?
 bool grupoassistido(int tipo, int g) {
     const Carreira& c = carreira();
-    if (tipo == kInter1 || tipo == kInter2) return true;
     // A human club in one of the group's fixtures always does.
     for (const jogo_& j : c.tabela)
         if (dogrupo(j, tipo, g) && (humano(j.mandante) || humano(j.visitante))) return true;
+    if (tipo == kInter1 || tipo == kInter2) {
+        // Continental groups follow the countries chosen for display; with
+        // none chosen (and no human country) every group is shown.
+        auto marcado = [&](int pais) {
+            for (const pais_& p : c.paises)
+                if (p.pais == pais) return p.humano != 0 || p.verjogos != 0;
+            return false;
+        };
+        bool algum = false;
+        for (const pais_& p : c.paises) algum = algum || p.humano || p.verjogos;
+        if (!algum) return true;
+        for (const jogo_& j : c.tabela)
+            if (dogrupo(j, tipo, g) &&
+                (marcado(c.clubes[static_cast<size_t>(j.mandante)].pais) ||
+                 marcado(c.clubes[static_cast<size_t>(j.visitante)].pais)))
+                return true;
+        return false;
+    }
     if (tipo == kEstadual)
         return g >= 0 && g < kNumEstados && (c.estaduais[static_cast<size_t>(g)].humano || g == estadoexibido());
     if (tipo != kLiga && tipo != kCopa) return false;

@@ -349,7 +349,7 @@ std::vector<LinhaResumo> resumonacional(int indicepais) {
     const int copa = achacompeticao(kCopa, pais);
     if (const historico_* campeao = copa > 0 ? titulode(copa, t, 1) : nullptr) {
         LinhaResumo l;
-        l.competicao = "Copa " + std::string(nomepais(pais));
+        l.competicao = nomecompeticao(copa);
         l.campeao = colocado(campeao, valorpremiocopa(1));
         l.vice = colocado(titulode(copa, t, 2), valorpremiocopa(2));
         l.artilheiro = artilheirode(copa, t, 0);

@@ -18,6 +18,7 @@
 #include "club/mercado.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
+#include "competitions/registro.h"
 #include "data/ajudantes.h"
 #include "data/arquivos.h"
 #include "data/elencos.h"
@@ -938,13 +939,13 @@ Carga carregajogo(const std::string& nomearquivo) {
 
 // --- The load screen -----------------------------------------------------------
 
-std::string textoproximojogo(int tipodia, int rodadaliga, int turnoliga) {
+std::string textoproximojogo(int tipodia, int rodadaliga, int turnoliga, int pais) {
     switch (tipodia) {
         case kLivre: return "Amistoso";
         case kLiga:
             return "Campeonato Nacional " + std::to_string(rodadaliga) + "ª rodada - " + std::to_string(turnoliga) +
                    "º turno";
-        case kCopa: return "Copa Nacional";
+        case kCopa: return "Copa " + paiscomartigo(pais);
         case kEstadual: return "Campeonato estadual";
         case kInter1: return "Libertadores/Liga Campeões";
         case kMundial: return "Mundial Interclubes";
@@ -968,7 +969,7 @@ bool previadebytes(const uint8_t* p, size_t n, Previa& previa) {
         r.tecnico = cp1252_para_utf8(e->nometecnico.view());
         r.time = cp1252_para_utf8(e->nomeclube.view());
         r.ano = 2011 + e->temporada;
-        r.proximojogo = textoproximojogo(e->tipodia, e->rodadaliga, e->turnoliga);
+        r.proximojogo = textoproximojogo(e->tipodia, e->rodadaliga, e->turnoliga, e->pais);
     }
     previa = std::move(r);
     return true;

@@ -87,8 +87,9 @@ struct Previa { bool valido = false; std::string tecnico, time, proximojogo; int
 // version gives valido false and empty fields.
 bool leprevia(const std::string& nomearquivo, Previa& p);
 bool leprevia_caminho(const std::string& caminho, Previa& p);
-// The "Próximo Jogo:" text of a day type, with the league's round and turn.
-std::string textoproximojogo(int tipodia, int rodadaliga, int turnoliga);
+// The "Próximo Jogo:" text of a day type, with the league's round and turn;
+// the cup is named after the career's main country `pais`.
+std::string textoproximojogo(int tipodia, int rodadaliga, int turnoliga, int pais);
 // The preview from the first bytes of a file (format word and estado_).
 bool previadebytes(const uint8_t* p, size_t n, Previa& previa);
 

@@ -100,9 +100,18 @@ DialogoNomeSalvo::DialogoNomeSalvo(QWidget* pai) : QDialog(pai) {
     avisa_ = [this](const std::string& m) { QMessageBox::warning(this, "Salvar", qsutf8(m)); };
     connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
     connect(salvar_, &QPushButton::clicked, this, [this] { salvar(); });
+    // Leaving without a name saves nothing.
+    cancelar_ = new QPushButton("Cancelar", this);
+    cancelar_->setAutoDefault(false);
+    connect(cancelar_, &QPushButton::clicked, this, [this] {
+        nome_.clear();
+        saindo_ = true;
+        QDialog::reject();
+    });
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(salvar_);
+    botoes->addWidget(cancelar_);
     auto* l = new QVBoxLayout(this);
     l->addWidget(titulo);
     l->addWidget(texto);

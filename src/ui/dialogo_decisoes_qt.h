@@ -46,6 +46,7 @@ public:
     explicit DialogoNomeSalvo(QWidget* pai = nullptr);
     QLineEdit* campo() const { return campo_; }
     QPushButton* botaoSalvar() const { return salvar_; }
+    QPushButton* botaoCancelar() const { return cancelar_; }
     // "Salvar": false while the box is empty or the overwrite was refused.
     bool salvar();
     std::string nome() const { return nome_; }
@@ -63,6 +64,7 @@ protected:
 private:
     QLineEdit* campo_;
     QPushButton* salvar_;
+    QPushButton* cancelar_;
     std::string nome_;
     std::function<bool()> confirma_;
     std::function<void(const std::string&)> avisa_;

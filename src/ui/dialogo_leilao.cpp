@@ -21,6 +21,28 @@ const jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; 
 const clube_& CL(int k) { return carreira().clubes[static_cast<size_t>(k)]; }
 QString dinheiro(int64_t v) { return "$" + qsutf8(formatonumero(v)); }
 
+// A picture of the game folder scaled to `altura`; none when it is missing.
+QPixmap figura(const std::string& caminho, int altura) {
+    const QPixmap p = caminho.empty() ? QPixmap() : QPixmap(QString::fromStdString(caminho));
+    return p.isNull() ? p : p.scaledToHeight(altura, Qt::SmoothTransformation);
+}
+QPixmap escudoclube(int clube, int altura) {
+    const bool ok = clube >= 0 && static_cast<size_t>(clube) < carreira().clubes.size();
+    return ok ? figura(caminhoescudo(clube), altura) : QPixmap();
+}
+
+// A label for a picture, hidden while it has none.
+QLabel* rotulofigura(QWidget* pai) {
+    auto* l = new QLabel(pai);
+    l->setAlignment(Qt::AlignCenter);
+    l->hide();
+    return l;
+}
+void poefigura(QLabel* l, const QPixmap& p) {
+    l->setPixmap(p);
+    l->setVisible(!p.isNull());
+}
+
 QString statusjogador(const jogador_& j) {
     int jogos = 0;
     for (const int32_t s : j.suspensao) jogos = std::max<int>(jogos, s);
@@ -36,6 +58,12 @@ DialogoLeilao::DialogoLeilao(const Leilao& l, QWidget* pai) : QDialog(pai), l_(l
     setWindowTitle(QString::fromUtf8(kTituloLeilao));
     setMinimumWidth(520);
     vendedor_ = new QLabel(this);
+    escudovendedor_ = rotulofigura(this);
+    escudovendedor_->setObjectName("escudovendedor");
+    bandeira_ = rotulofigura(this);
+    bandeira_->setObjectName("bandeira");
+    escudocomprador_ = rotulofigura(this);
+    escudocomprador_->setObjectName("escudocomprador");
     nomejogador_ = new QLabel(this);
     QFont f = nomejogador_->font();
     f.setBold(true);
@@ -74,10 +102,21 @@ DialogoLeilao::DialogoLeilao(const Leilao& l, QWidget* pai) : QDialog(pai), l_(l
     resultado_->setFont(fr);
     resultado_->setWordWrap(true);
 
+    // The seller's crest beside the lot, the flag beside the player's name,
+    // the buyer's crest beside a sale.
+    auto* lote = new QGridLayout;
+    lote->addWidget(escudovendedor_, 0, 0, 2, 1);
+    lote->addWidget(vendedor_, 0, 1, 1, 2);
+    lote->addWidget(bandeira_, 1, 1);
+    lote->addWidget(nomejogador_, 1, 2);
+    lote->setColumnStretch(2, 1);
+    auto* venda = new QHBoxLayout;
+    venda->addWidget(escudocomprador_);
+    venda->addWidget(resultado_, 1);
     auto* col = new QVBoxLayout(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{vendedor_, nomejogador_, detalhes_, status_, inicial_, painel_,
-                                                      aviso_, resultado_})
-        col->addWidget(w);
+    col->addLayout(lote);
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhes_, status_, inicial_, painel_, aviso_}) col->addWidget(w);
+    col->addLayout(venda);
 
     connect(oferta_, &QLineEdit::textChanged, this, &DialogoLeilao::porExtenso);
     connect(oferta_, &QLineEdit::returnPressed, this, [this] { ofertar(); });
@@ -110,6 +149,10 @@ void DialogoLeilao::mostraLote() {
     status_->setText(st.isEmpty() ? QString() : "Status: " + st);
     status_->setVisible(!st.isEmpty());
     inicial_->setText("Preço inicial: " + dinheiro(l_.inicial));
+    poefigura(escudovendedor_, escudoclube(l_.vendedor, 48));
+    poefigura(bandeira_, figura(caminhobandeira(j.nacionalidade), 16));
+    bandeira_->setToolTip(qsutf8(nomepais(j.nacionalidade)));
+    poefigura(escudocomprador_, {});
     resultado_->clear();
     aviso_->clear();
 }
@@ -150,6 +193,7 @@ void DialogoLeilao::resolve() {
     const ResultadoLeilao r = resolveleilao(l_);
     vendidos_ += r.vendido;
     resultado_->setText(qsutf8(r.texto));
+    poefigura(escudocomprador_, r.vendido ? escudoclube(r.comprador, 40) : QPixmap());
     QTimer::singleShot(pausa_, this, [this, v = r.vendido] {
         depois();
         emit resolvido(v);

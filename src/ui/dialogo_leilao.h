@@ -34,6 +34,9 @@ public:
     QLabel* aviso() const { return aviso_; }
     QLabel* vendedor() const { return vendedor_; }
     QLabel* jogador() const { return nomejogador_; }
+    QLabel* escudoVendedor() const { return escudovendedor_; }
+    QLabel* bandeira() const { return bandeira_; }
+    QLabel* escudoComprador() const { return escudocomprador_; }
 
 signals:
     // The result stayed on screen; the next lot is on, or the dialog closed.
@@ -50,6 +53,7 @@ private:
     int pausa_ = 2500;
     int vendidos_ = 0;
     QLabel *vendedor_, *nomejogador_, *detalhes_, *status_, *inicial_;
+    QLabel *escudovendedor_, *bandeira_, *escudocomprador_;
     QWidget* painel_;
     QLabel *licitante_, *extenso_, *aviso_, *resultado_;
     QLineEdit* oferta_;

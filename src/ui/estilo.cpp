@@ -21,4 +21,23 @@ QString seletortela(const QString& tela, const QString& alvos) {
     return r.join(", ");
 }
 
+QString nomecurto(const QString& nome, const QFontMetrics& fm, int largura) {
+    const QString limpo = nome.simplified();
+    if (fm.horizontalAdvance(limpo) <= largura) return limpo;
+    QStringList p = limpo.split(' ');
+    auto cabe = [&] { return fm.horizontalAdvance(p.join(' ')) <= largura; };
+    // Shorter and shorter forms of the leading words, left to right.
+    for (const int letras : {3, 1}) {
+        for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+            QString& w = p[i];
+            if (w.endsWith('.') && w.size() <= letras + 1) continue;
+            // Short words ("de", "FC") are kept: cutting them gains nothing.
+            if (w.size() <= letras + 1 || !w.at(0).isLetter()) continue;
+            w = w.left(letras) + '.';
+            if (cabe()) return p.join(' ');
+        }
+    }
+    return fm.elidedText(p.join(' '), Qt::ElideMiddle, largura);
+}
+
 }  // namespace q12::ui

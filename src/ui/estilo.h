@@ -1,5 +1,6 @@
 // Style sheets that stay on their own screen.
 #pragma once
+#include <QFontMetrics>
 #include <QString>
 
 namespace q12::ui {
@@ -11,5 +12,11 @@ namespace q12::ui {
 // only through plain containers (group boxes, bare widgets and frames, up to
 // two deep), and a window is never one of those.
 QString seletortela(const QString& tela, const QString& alvos);
+
+// A club name that fits `largura` pixels and still tells clubs apart: whole
+// when it fits, else its leading words shortened ("Atlético" → "Atl.", then
+// "A.") while the last word, which is what tells two clubs of a town apart,
+// stays whole; cut in the middle only as a last resort.
+QString nomecurto(const QString& nome, const QFontMetrics& fm, int largura);
 
 }  // namespace q12::ui

@@ -24,6 +24,11 @@ void conclui(QWidget* pai, const std::string& motivo, const std::function<void()
 
 }  // namespace
 
+QString textoconfirmacompra(const QString& nome, int64_t preco, int64_t caixa) {
+    return "Comprar " + nome + " por $" + qsutf8(formatonumero(preco)) + "?\nSeu caixa ficará com $" +
+           qsutf8(formatonumero(caixa - preco)) + ".";
+}
+
 void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feito) {
     const Carreira& c = carreira();
     if (p < 1 || static_cast<size_t>(p) >= c.jogadores.size()) return;
@@ -86,9 +91,9 @@ void entradaselenco(QMenu* menu, int p, QWidget* pai, std::function<void()> feit
         QAction* comprar = menu->addAction("Comprar jogador");
         const int64_t preco = unidades(j.passe);
         comprar->setEnabled(cl.caixa >= j.passe);
-        QObject::connect(comprar, &QAction::triggered, menu, [p, pai, nome, preco, feito] {
-            if (QMessageBox::question(pai, "Comprar jogador",
-                                      "Comprar " + nome + " por $" + qsutf8(formatonumero(preco)) + "?") !=
+        const int64_t caixa = unidades(cl.caixa);
+        QObject::connect(comprar, &QAction::triggered, menu, [p, pai, nome, preco, caixa, feito] {
+            if (QMessageBox::question(pai, "Comprar jogador", textoconfirmacompra(nome, preco, caixa)) !=
                 QMessageBox::Yes)
                 return;
             const std::string m = comprarEmprestado(p);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -240,6 +241,19 @@ void TelaClube::depoisDeMudar() {
 void TelaClube::comprar() {
     const int p = selecionado();
     if (p < 1) return;
+    // Checked first: a purchase that cannot happen asks nothing.
+    if (podecomprar(p, humano()).empty()) {
+        const auto& c = carreira();
+        const int64_t preco = unidades(c.jogadores[static_cast<size_t>(p)].precovenda);
+        const int64_t caixa = unidades(c.clubes[static_cast<size_t>(humano())].caixa);
+        const QString pergunta = textoconfirmacompra(qs(c.jogadores[static_cast<size_t>(p)].nome), preco, caixa);
+        const bool sim = confirmacompra_ ? confirmacompra_(pergunta)
+                         : silencioso_  ? true
+                                        : QMessageBox::question(this, "Comprar jogador", pergunta,
+                                                                QMessageBox::Yes | QMessageBox::No,
+                                                                QMessageBox::No) == QMessageBox::Yes;
+        if (!sim) return;
+    }
     const Negocio n = comprarListado(p, humano());
     QString texto;
     const Resposta r = silencioso_ ? Resposta([this](QWidget*, const QString&, bool a) { return a && resposta_; })

@@ -2,6 +2,7 @@
 // with the market's actions on the selected player: buying, offering and
 // borrowing at another club; selling, listing and loans at the own club.
 #pragma once
+#include <functional>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -30,6 +31,9 @@ public:
     void fazerOferta();
     void pegarEmprestado();
     void poeSilencioso(bool s, bool resposta = true) { silencioso_ = s; resposta_ = resposta; }
+    // The purchase is asked first, with the price and the cash left; silent
+    // mode answers "Sim" unless a test gives its own answer here.
+    void poeConfirmacaoCompra(std::function<bool(const QString&)> f) { confirmacompra_ = std::move(f); }
 
     QComboBox* seletorPais() const { return pais_; }
     QComboBox* seletorClube() const { return clubes_; }
@@ -55,6 +59,7 @@ private:
     int idclube_ = -1;
     bool silencioso_ = false;
     bool resposta_ = true;
+    std::function<bool(const QString&)> confirmacompra_;
     QComboBox* pais_;
     QComboBox* clubes_;
     QLabel* escudo_;

@@ -295,10 +295,17 @@ TelaDiaJogo::TelaDiaJogo(QWidget* pai) : QWidget(pai) {
     topo->addSpacing(10);
     topo->addWidget(minuto_);
 
+    pular_ = new QPushButton("Pular >>", this);
+    pular_->setObjectName("pular");
+    pular_->setFocusPolicy(Qt::NoFocus);  // Enter and Space stay the board's keys
+    pular_->setToolTip("Termina os jogos do dia agora, com os mesmos resultados");
+    connect(pular_, &QPushButton::clicked, this, &TelaDiaJogo::pular);
+
     auto* baixo = new QHBoxLayout;
     baixo->addWidget(rodape);
     baixo->addStretch();
     baixo->addWidget(velocidade_);
+    baixo->addWidget(pular_);
 
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(14, 10, 14, 8);
@@ -369,6 +376,32 @@ void TelaDiaJogo::passo() {
     } else if (f == FaseDia::fimgrupo) {
         // The final board stays a moment; the next group or the results follow.
         pausa_.start(pausafinal_);
+    }
+}
+
+void TelaDiaJogo::pular() {
+    if (emtique_ || encerrado_ || observadordia() != this) return;
+    timer_.stop();
+    pausa_.stop();
+    pular_->setEnabled(false);
+    emtique_ = true;
+    pulando_ = true;
+    FaseDia f = estadodia().fase;
+    // The same calls in the same order as the timer and the pause make them:
+    // ticks while a group is on the clock, the next group after a whistle.
+    while (f != FaseDia::fimdia && f != FaseDia::fechado) {
+        if (f == FaseDia::relogio) {
+            f = tique();
+            ++tiques_;
+        } else {
+            f = proximo_grupo();
+        }
+    }
+    pulando_ = false;
+    emtique_ = false;
+    if (f == FaseDia::fimdia) {
+        encerrado_ = true;
+        emit terminado();
     }
 }
 
@@ -596,7 +629,7 @@ void TelaDiaJogo::limpalances() {
 
 void TelaDiaJogo::som(const char* alias) {
     Cronometro c(tela_);
-    if (alias) tocasom(QString::fromLatin1(alias));
+    if (alias && !pulando_) tocasom(QString::fromLatin1(alias));
 }
 
 void TelaDiaJogo::velocidade(int ms) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,6 +98,7 @@ public:
     int tiques() const { return tiques_; }
     bool emTique() const { return emtique_; }
     bool diaEncerrado() const { return encerrado_; }
+    QPushButton* botaoPular() const { return pular_; }
     // The human-only scroll to a division panel ("[ ver 2ª divisão ]").
     void mostraDivisao(int divisao);
     // A match's events so far, one line each ("63'  Clube: texto"), and the
@@ -122,6 +124,9 @@ signals:
 
 public slots:
     void passo();
+    // "Pular >>": the rest of the day at once, tick by tick as the clock
+    // would have run it (same results), without waiting between ticks.
+    void pular();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -139,6 +144,8 @@ private:
     bool emtique_ = false;
     bool encerrado_ = false;
     bool fechando_ = false;
+    bool pulando_ = false;
+    QPushButton* pular_;
     QLabel* titulo_;
     QLabel* subtitulo_;
     QLabel* relogio_;

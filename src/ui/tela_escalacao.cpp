@@ -48,8 +48,13 @@ QString reclamacao(int p) {
 QString situacaocontrato(const jogador_& j) {
     const tdata hoje = carreira().hoje;
     const QString t = qsutf8(textogradecontrato(j, hoje));
-    if (!t.isEmpty() || !contratoemfim(j, hoje)) return t;
-    return QString("Contrato termina em %1 dias").arg(diasdecontrato(j, hoje));
+    if (!t.isEmpty()) return t;
+    if (contratoemfim(j, hoje)) return QString("Contrato termina em %1 dias").arg(diasdecontrato(j, hoje));
+    // The market's marks, so that a listed player shows on the grid too.
+    if (j.avenda) return "À venda";
+    if (j.emprestimo == 1) return "Para empréstimo";
+    if (j.emprestimo == 2) return "Emprestado";
+    return {};
 }
 QColor cor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 }  // namespace
@@ -94,7 +99,7 @@ void ListaElenco::dropEvent(QDropEvent* e) {
 TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), clube_(clube), tipo_(tipo) {
     const auto& cl = carreira().clubes[static_cast<size_t>(clube)];
     setWindowTitle("Escalação - " + qs(cl.nome));
-    resize(1010, 700);
+    resize(1024, 768);
 
     lista_ = new ListaElenco(this);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -103,13 +108,15 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     QFont fl = lista_->font();
     fl.setPointSizeF(std::min(fl.pointSizeF(), 8.5));
     lista_->setFont(fl);
+    // Rows as tall as the text needs: a whole squad in sight.
+    lista_->verticalHeader()->setDefaultSectionSize(QFontMetrics(fl).height() + 6);
     lista_->horizontalHeader()->setMinimumSectionSize(18);
     lista_->horizontalHeader()->setStretchLastSection(true);
     lista_->horizontalHeader()->setDefaultSectionSize(40);
     campo_ = new Campo(this);
     formacoes_ = new QListWidget(this);
     for (int f = 1; f <= kFormacoes; ++f) formacoes_->addItem(formacao(f).nome);
-    formacoes_->setMaximumHeight(190);
+    formacoes_->setFixedSize(130, 150);
 
     estilo_ = new QComboBox(this);
     estilo_->addItems(qslista(kEstilos));
@@ -148,18 +155,27 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
     titulo->setFont(ft);
     titulo->setAlignment(Qt::AlignCenter);
 
+    // The grid and the pitch side by side; the tactics, kits and buttons in a
+    // band under both, so that the grid has the width its columns need.
     auto* painel = new QWidget(this);
-    auto* direita = new QVBoxLayout(painel);
-    direita->setContentsMargins(0, 0, 0, 0);
-    direita->addWidget(new QLabel("Seleção tática automática", this));
-    direita->addWidget(formacoes_);
+    auto* faixa = new QHBoxLayout(painel);
+    faixa->setContentsMargins(0, 0, 0, 0);
+    faixa->setSpacing(14);
+    auto* colformacoes = new QVBoxLayout;
+    colformacoes->addWidget(new QLabel("Seleção tática automática", this));
+    colformacoes->addWidget(formacoes_);
+    colformacoes->addStretch();
+    faixa->addLayout(colformacoes);
     auto* form = new QFormLayout;
     form->addRow("Estilo de jogo", estilo_);
     form->addRow("Tipo da marcação", marcacao_);
     form->addRow("Concentrar ataques", foco_);
     form->addRow("Capitão:", capitao_);
     form->addRow("Cobrança faltas:", batedor_);
-    direita->addLayout(form);
+    auto* colform = new QVBoxLayout;
+    colform->addLayout(form);
+    colform->addStretch();
+    faixa->addLayout(colform);
     auto* kits = new QGridLayout;
     for (int u = 1; u <= 3; ++u) {
         auto* b = new QPushButton(QString("Uniforme %1").arg(u), this);
@@ -171,32 +187,38 @@ TelaEscalacao::TelaEscalacao(int clube, int tipo, QWidget* pai) : QWidget(pai), 
         });
         kits->addWidget(b, (u - 1) / 2, (u - 1) % 2);
     }
-    direita->addLayout(kits);
-    direita->addWidget(salvar_);
-    direita->addWidget(disponiveis_);
-    direita->addWidget(contratos_);
-    direita->addWidget(contrato_);
-    direita->addWidget(aposentar_);
-    direita->addStretch();
+    auto* colkits = new QVBoxLayout;
+    colkits->addLayout(kits);
+    colkits->addWidget(salvar_);
+    colkits->addWidget(disponiveis_);
+    colkits->addStretch();
+    faixa->addLayout(colkits);
+    auto* colbotoes = new QVBoxLayout;
+    colbotoes->addWidget(contratos_);
+    colbotoes->addWidget(contrato_);
+    colbotoes->addWidget(aposentar_);
+    colbotoes->addStretch();
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(administrar_);
     botoes->addWidget(jogar_);
-    direita->addLayout(botoes);
+    colbotoes->addLayout(botoes);
+    faixa->addLayout(colbotoes, 1);
 
     auto* meio = new QHBoxLayout;
     meio->addWidget(lista_, 1);
+    // The pitch keeps its narrowest size: the grid gets the rest.
     meio->addWidget(campo_, 0);
-    // The pitch and the panel keep their narrowest sizes: the grid gets the rest.
-    meio->addWidget(painel, 0);
     campo_->setFixedWidth(320);
-    painel->setFixedWidth(224);
     for (QComboBox* cb : {estilo_, marcacao_, foco_, capitao_, batedor_}) {
         cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cb->setMinimumContentsLength(6);
+        cb->setMinimumContentsLength(18);
     }
     auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 6, 8, 6);
+    raiz->setSpacing(6);
     raiz->addWidget(titulo);
-    raiz->addLayout(meio);
+    raiz->addLayout(meio, 1);
+    raiz->addWidget(painel);
 
     preencheCombos();
     montaLista();
@@ -392,16 +414,20 @@ void TelaEscalacao::marcaEscalados() {
 }
 
 void TelaEscalacao::ajustaColunas() {
-    // Every column in sight: the name gives way (elided, the tooltip has it
-    // whole) and the situation takes what is left.
+    // Every column as wide as its texts; the situation takes what is left.
+    // Only a grid too narrow for that (a small window) makes the longest
+    // texts give way, names last (their tooltips have them whole).
     lista_->resizeColumnsToContents();
-    lista_->setColumnWidth(2, std::min(lista_->columnWidth(2), 48));
-    lista_->setColumnWidth(8, std::min(lista_->columnWidth(8), 40));
-    int outras = 0;
-    for (int c = 0; c < lista_->columnCount(); ++c)
-        if (c != 1 && c != lista_->columnCount() - 1) outras += lista_->columnWidth(c);
+    int soma = 0;
+    for (int c = 0; c < lista_->columnCount(); ++c) soma += lista_->columnWidth(c);
     const int livre = lista_->viewport()->width();
-    lista_->setColumnWidth(1, std::clamp(livre - outras - 44, 48, std::max(48, lista_->columnWidth(1))));
+    for (const int c : {lista_->columnCount() - 1, 8, 2, 1}) {
+        if (soma <= livre || c < 0 || c >= lista_->columnCount()) break;
+        const int corte = std::min(soma - livre, lista_->columnWidth(c) - 40);
+        if (corte <= 0) continue;
+        lista_->setColumnWidth(c, lista_->columnWidth(c) - corte);
+        soma -= corte;
+    }
 }
 
 void ListaElenco::resizeEvent(QResizeEvent* e) {

@@ -37,6 +37,7 @@
 #include "ui/tela_clube.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_estadio.h"
+#include "ui/tela_fimtemporada.h"
 #include "ui/tela_financas.h"
 #include "ui/tela_opcoes.h"
 #include "saves/salvos.h"
@@ -470,22 +471,42 @@ void TelaHub::montaMenus() {
         abremodal(t);
     });
 
-    direto("Campeões", "Campeões das temporadas passadas", false);
+    QAction* campeoes = direto("Campeões", "Campeões das temporadas passadas", false);
+    embreve(campeoes);
     QAction* artilheiros = direto("Artilheiros", "Artilharia da temporada", true);
     connect(artilheiros, &QAction::triggered, this, &TelaHub::abreArtilheiros);
 
     QMenu* rankings = menu("Rankings", "Rankings, transferências, confrontos e prêmios");
-    item(rankings, "Ranking de clubes", "Pontuação histórica dos clubes");
+    embreve(item(rankings, "Ranking de clubes", "Pontuação histórica dos clubes"));
     QAction* transferencias = item(rankings, "Transferências de Jogadores", "As últimas transferências", {}, true);
     connect(transferencias, &QAction::triggered, this, [this] { abremodal(new TelaTransferencias(this)); });
-    item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes");
+    embreve(item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes"));
     // Both wait for the first league round.
     const bool primeirarodada = e.rodadaliga == 1 && e.turnoliga == 1;
     QAction* rodada = item(rankings, "Time da Rodada", "Os melhores da última rodada", {}, !primeirarodada);
     connect(rodada, &QAction::triggered, this, [this] { abremodal(new TelaTimeDaRodada(-1, -1, this)); });
     QAction* bola = item(rankings, "Bola de Ouro", "Os melhores jogadores da temporada", {}, !primeirarodada);
     connect(bola, &QAction::triggered, this, [this] { abremodal(new TelaBolaDeOuro(this)); });
-    item(rankings, "Time do Ano", "A seleção da temporada passada");
+    // The team of the season exists from the first season's end on.
+    QAction* timedoano = item(rankings, "Time do Ano", "A seleção da temporada passada", {}, e.temporada >= 2);
+    connect(timedoano, &QAction::triggered, this, [this] { abremodal(new TelaTimeDoAno(this)); });
+
+    // F7 is the inbox's key: no menu entry, an action of the window itself.
+    emails_ = new QAction("Caixa de emails", this);
+    emails_->setShortcut(QKeySequence(Qt::Key_F7));
+    emails_->setStatusTip("Sua caixa de emails");
+    emails_->setToolTip("Sua caixa de emails");
+    emails_->setEnabled(false);
+    embreve(emails_);
+    addAction(emails_);
+}
+
+void TelaHub::embreve(QAction* a) {
+    // Not built yet: the entry stays, disabled, and says so.
+    a->setEnabled(false);
+    const QString dica = a->statusTip() + " (ainda não disponível nesta versão)";
+    a->setStatusTip(dica);
+    a->setToolTip(dica);
 }
 
 bool TelaHub::salvarJogo() {
@@ -493,6 +514,8 @@ bool TelaHub::salvarJogo() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = salvajogo();
     QApplication::restoreOverrideCursor();
+    if (ok)
+        statusBar()->showMessage("Jogo salvo em sav/" + qs(carreira().estado.nomejogo) + ".");
     return ok;
 }
 
@@ -533,8 +556,11 @@ void TelaHub::closeEvent(QCloseEvent* e) {
 
 void TelaHub::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return;
-    // F7 is the inbox's key; the inbox is not part of the game yet.
-    if (e->key() == Qt::Key_F7) return;
+    // A disabled F7 still answers, on the status line.
+    if (e->key() == Qt::Key_F7 && !emails_->isEnabled()) {
+        statusBar()->showMessage(emails_->statusTip());
+        return;
+    }
     QMainWindow::keyPressEvent(e);
 }
 

@@ -63,6 +63,7 @@ private:
     QAction* item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla = {},
                   bool ativo = false);
     void abreJogosDoTime();
+    static void embreve(QAction* a);
     // The club view over `pai`; the hub's cash and squad follow its deals.
     QDialog* abreClube(int clube, int jogador, QWidget* pai);
     void abreArtilheiros();
@@ -86,6 +87,7 @@ private:
     QLabel* rotuloarbitro_;  // "Árbitro: " and the referee of the next match
     QPushButton* escalar_;
     QList<QAction*> entradas_;
+    QAction* emails_ = nullptr;  // F7
 };
 
 // "Artilheiros": the season's scorers, model and view.

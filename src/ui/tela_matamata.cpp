@@ -10,6 +10,7 @@
 #include "competitions/continentais.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "ui/estilo.h"
 #include "ui/tela_diajogo.h"
 #include "ui/ui_texto.h"
 
@@ -141,7 +142,9 @@ void TelaMataMata::mostra(int tipo, int regiao) {
             }
             const int cl = lados[l];
             const QString n = qs(c.clubes[static_cast<size_t>(cl)].nome);
-            nome->setText(QFontMetrics(nome->font()).elidedText(n, Qt::ElideRight, kLarguraCaixa - 10));
+            QFont f = nome->font();
+            f.setPixelSize(11);  // the style sheet's size, before the label is polished
+            nome->setText(nomecurto(n, QFontMetrics(f), kLarguraCaixa - 10));
             nome->setToolTip(n);
             QColor fundo, texto;
             coresclube(cl, fundo, texto);

@@ -92,6 +92,17 @@ int competicaoliga(const sumula_& s) {
     return achacompeticao(kLiga, m.pais, m.divisao);
 }
 
+// The heading names a league or a national cup as their tables do.
+QString nomecompeticaodasumula(const sumula_& s) {
+    const auto& cs = C().clubes;
+    int comp = -1;
+    if (s.tipo == kLiga) comp = competicaoliga(s);
+    else if (s.tipo == kCopa && s.mandante >= 0 && static_cast<size_t>(s.mandante) < cs.size())
+        comp = achacompeticao(kCopa, cs[static_cast<size_t>(s.mandante)].pais);
+    const QString nome = comp > 0 ? qsutf8(nomecompeticao(comp)) : QString();
+    return nome.isEmpty() ? qsutf8(nomecompeticao_tipo(s.tipo)) : nome;
+}
+
 }  // namespace
 
 // --- The report ---------------------------------------------------------------------
@@ -106,8 +117,9 @@ TelaSumula::TelaSumula(int s, QWidget* pai) : QDialog(pai), indice_(s) {
     const int clubes[2] = {f.mandante, f.visitante};
 
     // Heading: competition and date, the clubs and the score.
-    QString comp = f.tipo == kLiga ? qsutf8(nomecompeticao(competicaoliga(f))) : qsutf8(nomecompeticao_tipo(f.tipo));
+    const QString comp = nomecompeticaodasumula(f);
     auto* titulo = new QLabel(QString("%1 - %2").arg(comp, qsutf8(textodata(f.data))), this);
+    titulo->setObjectName("cabecalho");
     titulo->setStyleSheet("font-size: 14px; color: #cfe6d2;");
     QString placar = QString("%1  x  %2").arg(f.golsmandante).arg(f.golsvisitante);
     if (f.disputapenaltis) placar += QString("  (P:%1x%2)").arg(f.penmandante).arg(f.penvisitante);

@@ -95,6 +95,12 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
     grade_->setColumnWidth(kColPublico, 100);
     grade_->setColumnWidth(kColRenda, 120);
 
+    aviso_ = new QLabel(this);
+    aviso_->setObjectName("aviso");
+    aviso_->setAlignment(Qt::AlignCenter);
+    aviso_->setStyleSheet("font-size: 18px;");
+    aviso_->hide();
+
     auto* fechar = new QPushButton("Fechar", this);
     auto* baixo = new QHBoxLayout;
     baixo->addStretch();
@@ -106,6 +112,7 @@ TelaTabelaJogos::TelaTabelaJogos(QWidget* pai) : QWidget(pai, Qt::Window) {
     col->addLayout(seletores);
     col->addWidget(cab_);
     col->addWidget(grade_, 1);
+    col->addWidget(aviso_, 1);
     col->addLayout(baixo);
 
     connect(visoes_, &QButtonGroup::idClicked, this, [this](int v) { mostra(v); });
@@ -251,6 +258,21 @@ void TelaTabelaJogos::enchegrade() {
     }
     anterior_->setEnabled(rodadas_->currentIndex() > 0);
     proxima_->setEnabled(rodadas_->currentIndex() + 1 < rodadas_->count());
+    // An empty round says why rather than showing a bare grid.
+    QString aviso;
+    if (grade_->rowCount() == 0) {
+        const bool temjogos = std::any_of(c.tabela.begin(), c.tabela.end(), [&](const jogo_& j) {
+            return j.tipo == tipo && j.competicao == competicao;
+        });
+        const estado_& e = c.estado;
+        const bool disputada = (tipo != kInter1 || e.inter1) && (tipo != kInter2 || e.inter2) && (tipo != kEstadual || e.estadual);
+        if (!disputada) aviso = "Esta competição não é disputada nesta carreira.";
+        else if (!temjogos) aviso = "Esta competição ainda não começou nesta temporada.";
+        else aviso = "Nenhum jogo nesta rodada.";
+    }
+    aviso_->setText(aviso);
+    aviso_->setVisible(!aviso.isEmpty());
+    grade_->setVisible(aviso.isEmpty());
 }
 
 }  // namespace q12::ui

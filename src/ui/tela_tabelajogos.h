@@ -20,6 +20,7 @@ public:
     QComboBox* local() const { return local_; }
     QLabel* cabecalho() const { return cab_; }
     QTableWidget* grade() const { return grade_; }
+    QLabel* aviso() const { return aviso_; }  // why a round has no fixture
     QPushButton* anterior() const { return anterior_; }
     QPushButton* proxima() const { return proxima_; }
     QPushButton* botaoVisao(int v) const { return static_cast<QPushButton*>(visoes_->button(v)); }
@@ -38,6 +39,7 @@ private:
     QPushButton* fase2_;
     QLabel* cab_;
     QTableWidget* grade_;
+    QLabel* aviso_;
 };
 
 }  // namespace q12::ui

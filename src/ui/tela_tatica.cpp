@@ -63,7 +63,9 @@ TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(j
     const auto& cls = carreira().clubes;
     const int clube = clubedolado(jogo, lado), adv = clubedolado(jogo, 3 - lado);
     const auto& cl = cls[static_cast<size_t>(clube)];
-    setWindowTitle("Tática - " + qs(cl.nome) + " x " + qs(cls[static_cast<size_t>(adv)].nome));
+    // Home club first, as on the scoreboard, whichever side the human has.
+    setWindowTitle("Tática - " + qs(cls[static_cast<size_t>(partida(jogo).mandante)].nome) + " x " +
+                   qs(cls[static_cast<size_t>(partida(jogo).visitante)].nome));
     resize(1000, 690);
     setMaximumWidth(1020);
     escolhe_uniformes(partida(jogo).mandante, partida(jogo).visitante);

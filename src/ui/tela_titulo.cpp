@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -38,6 +40,43 @@ void preparainicio() {
     // Host cities are a constant table; referee names and inbox texts are
     // filled by their own features.
     (void)cidadessede();
+}
+
+bool traduzqt() {
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    // One translator for the whole run, owned by the application.
+    static QTranslator* tradutor = nullptr;
+    if (tradutor) return true;
+    auto* t = new QTranslator(app);
+    if (!t->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    tradutor = t;
+    return true;
+}
+
+ArgumentosJogo leargumentos(int argc, const char* const* argv) {
+    ArgumentosJogo a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string s = argv[i] ? argv[i] : "";
+        if (s == "--help" || s == "-h") a.ajuda = true;
+        else if (s == "--pasta" && i + 1 < argc) a.pasta = argv[++i];
+        // Anything else is left to Qt (-platform, -style...).
+    }
+    return a;
+}
+
+const char* textoajuda() {
+    return "Uso: quadrela [opções]\n"
+           "Quadrela 2012: jogo de administração de clubes de futebol.\n"
+           "\n"
+           "Opções:\n"
+           "  --pasta PASTA   pasta do jogo (teams/, img/, sons/, sav/ e quadrela.ini);\n"
+           "                  por omissão, a pasta do programa\n"
+           "  -h, --help      mostra esta ajuda e sai\n";
 }
 
 TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <string>
 
 namespace q12::ui {
 
@@ -34,5 +35,18 @@ private:
 
 // Start-up before the title menu: seeds, sounds, fixed tables.
 void preparainicio();
+
+// Qt's own Brazilian Portuguese texts (standard buttons, context menus, file
+// dialogs), installed on the application; false when they are not installed.
+bool traduzqt();
+
+// The command line: "--help" (or "-h") asks for the usage text; "--pasta DIR"
+// names the game folder ("" when not given); other options are Qt's.
+struct ArgumentosJogo {
+    bool ajuda = false;
+    std::string pasta;
+};
+ArgumentosJogo leargumentos(int argc, const char* const* argv);
+const char* textoajuda();
 
 }  // namespace q12::ui

@@ -529,7 +529,7 @@ TEST_F(FimTemporada, ResumoComPremiosPagos) {
     EXPECT_EQ(r[1].competicao, "2ª Divisão");
     EXPECT_NE(r[1].campeao.find(" ($2.5 milhões)"), std::string::npos) << r[1].campeao;
     EXPECT_EQ(r[1].artilheiro.find("$"), std::string::npos) << r[1].artilheiro;
-    EXPECT_EQ(r.back().competicao, "Copa Uruguai");
+    EXPECT_EQ(r.back().competicao, "Copa do Uruguai");
     EXPECT_NE(r.back().campeao.find("($4 milhões)"), std::string::npos) << r.back().campeao;
     EXPECT_NE(r.back().vice.find("($2 milhões)"), std::string::npos) << r.back().vice;
     // No international summary after the first season.

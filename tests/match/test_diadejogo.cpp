@@ -207,6 +207,37 @@ TEST_F(DiaDeJogo, DiasContinentaisTemOsGrupos1E2) {
     EXPECT_EQ(carreira().estado.etapainter1, 2);
 }
 
+// A continental group is watched when one of its clubs comes from a country
+// ticked for display (or managed by a human); nobody ticked: both are.
+TEST_F(DiaDeJogo, GruposContinentaisSeguemOsPaisesMarcados) {
+    struct Caso {
+        int verjogos0, verjogos1, humano1;
+        std::vector<std::pair<int, bool>> esperados;
+    } casos[] = {
+        {0, 0, 0, {{1, true}, {2, true}}},
+        {1, 0, 0, {{1, true}, {2, false}}},
+        {0, 1, 0, {{1, false}, {2, true}}},
+        {0, 0, 1, {{1, false}, {2, true}}},
+        {1, 1, 0, {{1, true}, {2, true}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.verjogos0 * 100 + k.verjogos1 * 10 + k.humano1);
+        criacarreira(8, 4);  // clubs 0-3 in country 0, 4-7 in country 1
+        poedia(1, kInter1);
+        vaiparadia(1);
+        carreira().paises[0].verjogos = static_cast<uint8_t>(k.verjogos0);
+        carreira().paises[1].verjogos = static_cast<uint8_t>(k.verjogos1);
+        carreira().paises[1].humano = static_cast<uint8_t>(k.humano1);
+        jogo(0, 1, 1, kInter1, kRegiaoSul);
+        jogo(4, 5, 1, kInter1, kRegiaoEuropa);
+        preparadiadejogo();
+        Gravador g;
+        joga_dia_inteiro(&g);
+        EXPECT_EQ(g.grupos, k.esperados);
+        EXPECT_TRUE(carreira().tabela[0].jogado && carreira().tabela[1].jogado);
+    }
+}
+
 TEST_F(DiaDeJogo, DiasDeGrupoUnicoIgnoramACompeticao) {
     struct Caso {
         int tipo;

@@ -558,7 +558,7 @@ TEST_F(Salvos, PreviaDoProximoJogo) {
         const char* texto;
     } casos[] = {{kLivre, "Amistoso"},
                  {kLiga, "Campeonato Nacional 3ª rodada - 2º turno"},
-                 {kCopa, "Copa Nacional"},
+                 {kCopa, "Copa do Brasil"},
                  {kEstadual, "Campeonato estadual"},
                  {kInter1, "Libertadores/Liga Campeões"},
                  {kMundial, "Mundial Interclubes"},
@@ -576,6 +576,7 @@ TEST_F(Salvos, PreviaDoProximoJogo) {
         e.rodadaliga = 3;
         e.turnoliga = 2;
         e.temporada = 4;
+        e.pais = kBrasil;
         e.nometecnico.set("Jo\xE3o");
         e.nomeclube.set("Gr\xEAmio");
         Bytes b(4 + sizeof e + 10);
@@ -589,6 +590,13 @@ TEST_F(Salvos, PreviaDoProximoJogo) {
         EXPECT_EQ(p.time, "Grêmio");
         EXPECT_EQ(p.ano, 2015);
     }
+}
+
+// The cup keeps the name its bracket and the fixtures give it, whatever the country.
+TEST_F(Salvos, PreviaNomeiaACopaComoATabela) {
+    for (const auto& [pais, nome] : {std::pair{kBrasil, "Copa do Brasil"}, std::pair{kPersonalizado, "Copa Internacional"},
+                                     std::pair{195, "Copa do Uruguai"}})
+        EXPECT_EQ(textoproximojogo(kCopa, 1, 1, pais), nome);
 }
 
 TEST_F(Salvos, PreviaInvalidaOuIlegivel) {

@@ -2,6 +2,7 @@
 // fixtures as the rounds are played, the result texts and the champion; the
 // hub's "Tabela Copa" opens it on the player's country.
 #include <QRegularExpression>
+#include <map>
 #include <QtTest>
 
 #include "carreira_ui.h"
@@ -12,7 +13,11 @@
 #include "ui/tela_hub.h"
 #include "ui/tela_novojogo.h"
 #include "ui/tela_resultados.h"
+#include "ui/tela_sumula.h"
+#include "match/sumulas.h"
+#include "saves/salvos.h"
 #include "ui/tela_personalizado.h"
+#include "ui/estilo.h"
 #include "ui/ui_texto.h"
 
 using namespace q12;
@@ -87,6 +92,7 @@ private slots:
             const int r1 = acharodada(0, kCopa, 1);
             QVERIFY(r1 >= 0);
             int preenchidas = 0;
+            std::map<QString, QString> mostrados;
             for (int p = 1; p <= 31; ++p) {
                 // Positions follow the fixtures in order, two legs per tie.
                 const jogo_& ida = tab[static_cast<size_t>(r1 + 2 * (p - 1))];
@@ -94,6 +100,12 @@ private slots:
                 const bool conhecidos = ida.mandante >= 0 && ida.visitante >= 0;
                 preenchidas += conhecidos;
                 QCOMPARE(t.clube(p, 1)->toolTip(), conhecidos ? nome(ida.mandante) : QString());
+                // Two clubs never look alike on the board.
+                for (int l = 1; l <= 2 && conhecidos; ++l) {
+                    const QString texto = t.clube(p, l)->text(), dono = t.clube(p, l)->toolTip();
+                    auto [it, novo] = mostrados.emplace(texto, dono);
+                    QVERIFY2(novo || it->second == dono, qPrintable(texto + ": " + dono + " / " + it->second));
+                }
                 QCOMPARE(t.clube(p, 2)->toolTip(), conhecidos ? nome(ida.visitante) : QString());
                 const QString r = t.resultado(p)->text();
                 QCOMPARE(r, conhecidos ? QString::fromStdString(textoconfronto(ida, volta)) : QString());
@@ -122,6 +134,47 @@ private slots:
         }
     }
 
+    // Names in a box show whole or in a short form that fits and keeps the
+    // clubs of a town apart.
+    void nomesCurtosLegiveisEDistintos() {
+        QFont f;
+        f.setPixelSize(11);
+        const QFontMetrics fm(f);
+        // The box's width in the game, and one that a font's own widths
+        // cannot make roomy enough for the whole names below.
+        const int largura = 94;
+        const int estreita = fm.horizontalAdvance("Atl. Pedrinhas");
+        struct Caso {
+            const char* nome;
+            const char* curto;
+        };
+        const Caso casos[] = {
+            {"Santos", "Santos"},
+            {"Atlético Pedreira", "Atl. Pedreira"},
+            {"Atlético Pedrinhas", "Atl. Pedrinhas"},
+            {"Esporte Clube São Bernardino", nullptr},  // only fits
+        };
+        for (const Caso& k : casos) {
+            const QString curto = ui::nomecurto(QString::fromUtf8(k.nome), fm, estreita);
+            QVERIFY2(fm.horizontalAdvance(curto) <= estreita, qPrintable(curto));
+            if (k.curto) QCOMPARE(curto, QString::fromUtf8(k.curto));
+        }
+        // Every club of the world against every other of its country.
+        const auto& cs = carreira().clubes;
+        std::map<std::pair<int, QString>, QString> vistos;
+        int encurtados = 0;
+        for (const clube_& k : cs) {
+            const QString n = ui::qs(k.nome);
+            if (n.isEmpty()) continue;
+            const QString curto = ui::nomecurto(n, fm, largura);
+            QVERIFY2(fm.horizontalAdvance(curto) <= largura, qPrintable(curto));
+            encurtados += curto != n;
+            auto [it, novo] = vistos.emplace(std::pair{static_cast<int>(k.pais), curto}, n);
+            QVERIFY2(novo || it->second == n, qPrintable(n + " / " + it->second + " -> " + curto));
+        }
+        QVERIFY(encurtados > 0);
+    }
+
     void hubAbreAChave() {
         QVERIFY(teste::jogaatehumano());
         const Turno t = abrehub();
@@ -136,6 +189,23 @@ private slots:
         copa->close();
         fechahub();
         h.liberaFechamento();
+    }
+
+    // The cup has one name: the report of a cup match, the season-end summary
+    // and a save's preview call it as its bracket does.
+    void umSoNomeDaCopa() {
+        const auto& tab = carreira().tabela;
+        int partida = -1;
+        for (size_t k = 0; k < tab.size() && partida < 0; ++k)
+            if (tab[k].tipo == kCopa && tab[k].jogado) partida = static_cast<int>(k);
+        QVERIFY(partida >= 0);
+        const int s = sumuladapartida(tab[static_cast<size_t>(partida)]);
+        QVERIFY(s >= 0);
+        ui::TelaSumula t(s);
+        auto* cabecalho = t.findChild<QLabel*>("cabecalho");
+        QVERIFY(cabecalho);
+        QVERIFY2(cabecalho->text().startsWith("Copa do Brasil - "), qPrintable(cabecalho->text()));
+        QCOMPARE(QString::fromStdString(textoproximojogo(kCopa, 1, 1, carreira().estado.pais)), QString("Copa do Brasil"));
     }
 
     // Last: the setup screens offer the cup, checked, in both modes.

@@ -10,6 +10,7 @@
 #include "match/decisoes.h"
 #include "career/diadejogo.h"
 #include "match/escalacao.h"
+#include "saves/salvos.h"
 #include "ui/dialogo_contusao.h"
 #include "ui/dialogo_decisoes_qt.h"
 #include "ui/sons.h"
@@ -89,6 +90,44 @@ private slots:
         if (ui::somregistrado("fimjogo")) QVERIFY(!ui::ultimosom().isEmpty());
         // Closing is allowed once the day is over.
         QVERIFY(t.close());
+    }
+
+    // "Pular >>" finishes the day at once, with what the clock would have
+    // given: the same seed leaves the same career, skipped or watched.
+    void pularDaOsMesmosResultados() {
+        std::vector<uint8_t> carreiras[2];
+        int tiques[2] = {0, 0};
+        for (int pula = 0; pula < 2; ++pula) {
+            QVERIFY(teste::criacarreira(1).ok);
+            diadeliga();
+            carreira().estado.opvelocidade = 1;
+            carreira().estado.opnhvelocidade = 1;
+            carreira().estado.opsom = 0;
+            ui::TelaDiaJogo t;
+            t.poePausaFinal(0);
+            t.show();
+            t.inicia();
+            QVERIFY(!t.botaoPular()->isHidden() && t.botaoPular()->isEnabled());
+            if (pula) {
+                // From the middle of the first group, the clock running.
+                QTRY_VERIFY(t.tiques() >= 5);
+                if (!qEnvironmentVariableIsEmpty("Q12_TELAS"))
+                    t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/diajogo-pular.png");
+                t.botaoPular()->click();
+                QVERIFY(t.diaEncerrado());  // no waiting
+                QVERIFY(!t.relogioTimer()->isActive());
+                QCOMPARE(t.rotuloRelogio()->text(), QString("Fim de Jogo"));
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(t.diaEncerrado(), 60000);
+            }
+            QCOMPARE(estadodia().fase, FaseDia::fimdia);
+            tiques[pula] = t.tiques();
+            carreiras[pula] = serializajogo(carreira());
+            QVERIFY(t.close());
+        }
+        QCOMPARE(tiques[1], tiques[0]);
+        QVERIFY(!carreiras[0].empty());
+        QVERIFY(carreiras[1] == carreiras[0]);
     }
 
     void minutosEIntervalo() {

@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 
 #include "../match/mundinho.h"
 #include "data/aleatorio.h"
+#include "data/elencos.h"
 #include "data/estado.h"
 #include "data/opcoes.h"
 #include "match/escalacao.h"
@@ -259,6 +261,48 @@ private slots:
         QCOMPARE(titulares, 11);
         QVERIFY(reservas > 0);
         if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-grade.png");
+    }
+
+    // At the game's 1024x768 the grid shows whole names and every column,
+    // the longest status text included, and a listed player says so.
+    void gradeMostraNomesInteirosEmTodaColuna() {
+        const auto elenco0 = elenco(0);
+        QVERIFY(elenco0.size() >= 4);
+        const char* nomes[] = {"Felipe Albuquerque S", "Wellington Gonçalves", "Maximiliano Ferreira"};
+        for (size_t i = 0; i < 3; ++i) carreira().jogadores[static_cast<size_t>(elenco0[i])].nome.set(utf8_para_cp1252(nomes[i]));
+        carreira().jogadores[static_cast<size_t>(elenco0[0])].suspensao[1] = 1;
+        carreira().jogadores[static_cast<size_t>(elenco0[1])].avenda = 1;
+        ui::TelaEscalacao t(0, 1);
+        t.poeSilencioso(true);
+        t.setFixedSize(1024, 768);  // as the game opens it
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        auto* l = t.lista();
+        const QFontMetrics fm(l->font());
+        QStringList situacoes;
+        int soma = 0;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            soma += l->columnWidth(c);
+            const QString cab = l->horizontalHeaderItem(c)->text();
+            QVERIFY2(QFontMetrics(l->horizontalHeader()->font()).horizontalAdvance(cab) + 8 <= l->columnWidth(c),
+                     qPrintable(cab));
+            for (int r = 0; r < l->rowCount(); ++r) {
+                const QString texto = l->item(r, c)->text();
+                // The cell's text with the style's margins (3 px a side): not elided.
+                QVERIFY2(fm.horizontalAdvance(texto) + 6 <= l->columnWidth(c),
+                         qPrintable(QString("%1: \"%2\" em %3 px").arg(cab, texto).arg(l->columnWidth(c))));
+                if (c == l->columnCount() - 1) situacoes << texto;
+            }
+        }
+        QVERIFY2(soma <= l->viewport()->width(), qPrintable(QString("%1 > %2").arg(soma).arg(l->viewport()->width())));
+        for (size_t i = 0; i < 3; ++i) {
+            bool achou = false;
+            for (int r = 0; r < l->rowCount(); ++r) achou = achou || l->item(r, 1)->text() == QString::fromUtf8(nomes[i]);
+            QVERIFY2(achou, nomes[i]);
+        }
+        QVERIFY(situacoes.contains("Suspenso para este jogo"));
+        QVERIFY(situacoes.contains("À venda"));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) t.grab().save(qEnvironmentVariable("Q12_TELAS") + "/escalacao-1024.png");
     }
 
     void listaMostraAFormacaoEmUso() {

@@ -1,6 +1,7 @@
 // The hub: its eleven menu entries, their states and keys, Alt+F4, and the
 // second batch of daily steps bound to the turn it was set for.
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "career/ciclo.h"
@@ -12,6 +13,7 @@
 #include "ui/tela_clube.h"
 #include "ui/tela_transferencias.h"
 #include "ui/tela_classificacao.h"
+#include "ui/tela_fimtemporada.h"
 #include "ui/tela_hub.h"
 #include "ui/tela_opcoes.h"
 #include "ui/tela_tabelajogos.h"
@@ -120,6 +122,46 @@ private slots:
         QCOMPARE(h.acao("2ª fase - Competições internacionais")->isVisible(), carreira().estado.inter1 != 0);
         fechahub();
         h.liberaFechamento();
+    }
+
+    // From the second season on, "Time do Ano" opens the team of the season
+    // that ended; what the game does not have yet stays disabled and says so,
+    // F7 included.
+    void entradasDaSegundaTemporada() {
+        const Turno t = abrehub();
+        Carreira& c = carreira();
+        const int temporada = c.estado.temporada;
+        c.estado.temporada = 2;
+        {
+            ui::TelaHub h(t, nullptr, 60000);
+            h.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&h));
+            QAction* timedoano = h.acao("Time do Ano");
+            QVERIFY(timedoano && timedoano->isEnabled());
+            timedoano->trigger();
+            QTRY_VERIFY(aberta<ui::TelaTimeDoAno>());
+            fechatudo();
+            for (const char* texto : {"Campeões", "Ranking de clubes", "Histórico completo de confrontos"}) {
+                QAction* a = h.acao(QString::fromUtf8(texto));
+                QVERIFY2(a && !a->isEnabled(), texto);
+                QVERIFY2(a->toolTip().contains("ainda não disponível"), texto);
+            }
+            // Every disabled entry tells why.
+            for (QAction* a : h.entradas()) {
+                QList<QAction*> todas{a};
+                if (a->menu()) todas += a->menu()->actions();
+                for (QAction* b : todas)
+                    if (!b->isEnabled() && !b->isSeparator())
+                        QVERIFY2(!b->toolTip().isEmpty() && b->toolTip() != b->text(), qPrintable(b->text()));
+            }
+            h.statusBar()->clearMessage();
+            tecla(h, Qt::Key_F7);
+            QVERIFY2(h.statusBar()->currentMessage().contains("caixa de emails"),
+                     qPrintable(h.statusBar()->currentMessage()));
+            fechahub();
+            h.liberaFechamento();
+        }
+        c.estado.temporada = temporada;
     }
 
     void teclasAbremTelas() {

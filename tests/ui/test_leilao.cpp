@@ -7,6 +7,7 @@
 #include "carreira_ui.h"
 #include "club/leilao.h"
 #include "club/mercado.h"
+#include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/estado.h"
 #include "ui/dialogo_leilao.h"
@@ -17,6 +18,11 @@ using namespace q12;
 namespace {
 jogador_& J(int p) { return carreira().jogadores[static_cast<size_t>(p)]; }
 clube_& CL(int c) { return carreira().clubes[static_cast<size_t>(c)]; }
+// The picture the game folder holds, at the height the screen shows it.
+QImage figura(const std::string& caminho, int altura) {
+    const QPixmap p(QString::fromStdString(caminho));
+    return p.isNull() ? QImage() : p.scaledToHeight(altura, Qt::SmoothTransformation).toImage();
+}
 int64_t caixamundo() {
     int64_t s = 0;
     for (const clube_& k : carreira().clubes) s += k.caixa;
@@ -57,6 +63,11 @@ private slots:
         QSignalSpy fim(&d, &ui::DialogoLeilao::resolvido);
         QVERIFY(d.inicia());
         QVERIFY(d.vendedor()->text().endsWith(" está leiloando o jogador:"));
+        // The seller's crest and the player's flag; no buyer yet.
+        QVERIFY(!d.escudoVendedor()->isHidden() && !d.bandeira()->isHidden());
+        QCOMPARE(d.escudoVendedor()->pixmap().toImage(), figura(caminhoescudo(ana), 48));
+        QCOMPARE(d.bandeira()->pixmap().toImage(), figura(caminhobandeira(J(p).nacionalidade), 16));
+        QVERIFY(d.escudoComprador()->isHidden());
         QVERIFY(d.licitante()->text().contains(" - Dinheiro em caixa: $1 000 000"));
         struct Caso {
             const char* texto;
@@ -77,6 +88,9 @@ private slots:
         // not: someone always buys, Bia at her bid or a computer club above it.
         QVERIFY(d.resultado()->text().startsWith("Vendido ao "));
         QVERIFY(J(p).clube != ana);
+        QVERIFY(!d.escudoComprador()->isHidden());
+        QCOMPARE(d.escudoComprador()->pixmap().toImage(), figura(caminhoescudo(J(p).clube), 40));
+        if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) d.grab().save(qEnvironmentVariable("Q12_TELAS") + "/leilao.png");
         if (J(p).clube == bia) {
             QCOMPARE(CL(bia).caixa, din(100'000));
         } else {

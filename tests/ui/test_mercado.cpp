@@ -132,7 +132,23 @@ private slots:
         QCOMPARE(t.selecionado(), p);
         QVERIFY(!t.botaoComprar()->isHidden());
         QVERIFY(t.botaoComprar()->isEnabled());
+        // Asked first, with the price and the cash left; "Não" changes nothing.
+        QStringList perguntas;
+        bool sim = false;
+        t.poeConfirmacaoCompra([&](const QString& q) {
+            perguntas << q;
+            return sim;
+        });
         t.botaoComprar()->click();
+        const QString pergunta = "Comprar " + ui::qs(J(p).nome) + " por $" + ui::qsutf8(formatonumero(preco)) +
+                                 "?\nSeu caixa ficará com $" + ui::qsutf8(formatonumero(unidades(caixah) - preco)) + ".";
+        QCOMPARE(perguntas, QStringList{pergunta});
+        QCOMPARE(J(p).clube, v);
+        QCOMPARE(CL(h).caixa, caixah);
+        QCOMPARE(elenco(h).size(), elencoh);
+        sim = true;
+        t.botaoComprar()->click();
+        QCOMPARE(perguntas.size(), 2);
 
         QCOMPARE(J(p).clube, h);
         QCOMPARE(CL(h).caixa, caixah - din(preco));

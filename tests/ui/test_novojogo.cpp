@@ -241,6 +241,12 @@ private slots:
         tj->mostra(q12::ui::TelaTabelaJogos::kLibertadores);
         QCOMPARE(tj->rodadas()->count(), 6);
         QCOMPARE(tj->grade()->rowCount(), 0);  // continental competitions start in 2013
+        // It says so rather than showing an empty grid.
+        QVERIFY(!tj->aviso()->isHidden() && tj->grade()->isHidden());
+        QCOMPARE(tj->aviso()->text(), QString("Esta competição ainda não começou nesta temporada."));
+        foto(tj, "6-tabelajogos-libertadores");
+        tj->mostra(q12::ui::TelaTabelaJogos::kNacional);
+        QVERIFY(tj->aviso()->isHidden() && !tj->grade()->isHidden());
     }
 
     void listasComVinteClubes() {

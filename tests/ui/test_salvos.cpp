@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -213,7 +214,7 @@ private slots:
         const int dia = carreira().estado.diaatual, temporada = carreira().estado.temporada;
         const size_t jogadores = carreira().jogadores.size();
         const estado_& e = carreira().estado;
-        const std::string proximo = textoproximojogo(e.tipodia, e.rodadaliga, e.turnoliga);
+        const std::string proximo = textoproximojogo(e.tipodia, e.rodadaliga, e.turnoliga, e.pais);
         const std::string tecnico = cp1252_para_utf8(carreira().estado.nometecnico.view());
         const std::string time = cp1252_para_utf8(carreira().estado.nomeclube.view());
         // Another file beside it, and a career that is not the saved one.
@@ -360,6 +361,45 @@ private slots:
         outra.botaoFechar()->click();
         QVERIFY(!fs::exists(sav() + "/pelas opcoes.s12"));
         QCOMPARE(pedidos, 1);
+    }
+
+    // The naming box can be left with "Cancelar": nothing is written, no
+    // error is shown; a save that worked says so on the hub's status line.
+    void cancelarESinalDeSalvo() {
+        QVERIFY(teste::criacarreira(1).ok);
+        poepastajogo(pasta_.path().toStdString());
+        QVERIFY(carreira().estado.nomejogo.vazio());
+        const Turno t = abrehub();
+        ui::TelaHub h(t, nullptr, 60000);
+        h.show();
+        QStringList mensagens;
+        QTimer respondedor;
+        bool cancela = true;
+        connect(&respondedor, &QTimer::timeout, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<ui::DialogoNomeSalvo*>(w)) {
+                d->campo()->insert("cancelado");
+                if (cancela) d->botaoCancelar()->click();
+                else d->botaoSalvar()->click();
+            } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                mensagens << m->text();
+                m->accept();
+            }
+        });
+        respondedor.start(20);
+        QVERIFY(!h.salvarJogo());
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(carreira().estado.nomejogo.vazio());
+        QVERIFY(!fs::exists(sav() + "/cancelado.s12"));
+        QVERIFY(!h.statusBar()->currentMessage().contains("salvo"));
+        cancela = false;
+        QVERIFY(h.salvarJogo());
+        respondedor.stop();
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(fs::exists(sav() + "/cancelado.s12"));
+        QCOMPARE(h.statusBar()->currentMessage(), QString("Jogo salvo em sav/cancelado.s12."));
+        fechahub();
+        h.liberaFechamento();
     }
 
     // A sav folder that cannot be made (a file in its place): the save fails

@@ -79,6 +79,10 @@ private slots:
         QVERIFY2(texto.contains("Expulso: " + ui::qs(c.jogadores[static_cast<size_t>(expulso)].nome)), qPrintable(texto));
         // The other side's screen names no one sent off.
         ui::TelaTatica outro(1, 2);
+        // The window title names the home club first from either side.
+        const QString titulo = "Tática - " + ui::qs(c.clubes[0].nome) + " x " + ui::qs(c.clubes[1].nome);
+        QCOMPARE(outro.windowTitle(), titulo);
+        QCOMPARE(t.windowTitle(), titulo);
         QVERIFY(!outro.cabecalho()->text().contains("Expulso"));
         QVERIFY(!outro.cabecalho()->text().contains("Vez de Ana"));
         if (!qEnvironmentVariableIsEmpty("Q12_TELAS")) {
