@@ -126,7 +126,13 @@ int transferenciaComputador() {
 }
 
 void transferencias(int quantas) {
-    for (int i = 0; i < quantas; ++i) transferenciaComputador();
+    for (int i = 0; i < quantas; ++i)
+        if (transferenciaComputador() > 0) ++contagemmercado().diarias;
+}
+
+ContagemMercado& contagemmercado() {
+    static ContagemMercado m;
+    return m;
 }
 
 // --- Surplus listing
@@ -400,6 +406,7 @@ int janelatransferencias() {
             falhou = !tentacompra(w, b.clube, p, 2, falhou);
         }
     }
+    contagemmercado().janela += w.movidos;
     return w.movidos;
 }
 
