@@ -6,7 +6,8 @@
 # Per season it prints the mean and spread of age and strength, the share
 # aged 34+, the players at strength 100, the squad sizes, the computer's
 # daily and window transfers and the CPU seconds of the season and of its
-# end; the same figures go into the CSV (one line per seed and season).
+# end; the same figures go into the CSV (one line per seed and season), and
+# each seed's whole output beside it (soak-sementeN.txt).
 # Checks per seed: mean age within 1 year of its average over the run,
 # share aged 34+ between 3 % and 12 %, mean strength within 3 of season 1,
 # fewer than 0.5 % at strength 100, daily trades never below half of
@@ -44,6 +45,7 @@ for s in $sementes; do
         for (i = 1; i <= nc; i++) linha = linha "," v[c[i]]
         print linha }' >"$pasta/tabela$s.csv"
     cat "$pasta/tabela$s.csv" >>"$csv"
+    cp "$saida" "${csv%.csv}-semente$s.txt"
     printf '  %4s %6s %5s %6s %6s %5s %5s %8s %5s %4s %5s %6s %6s %6s\n' \
         temp idade dp '34+%' forca dp f100 elencos media 24+ dia janela cpu fim
     awk -F, '{ printf "  %4d %6.2f %5.2f %6.2f %6.2f %5.2f %5d %4d..%-3d %5.1f %4d %5d %6d %6.3f %6.3f\n",

@@ -2,6 +2,7 @@
 // would, up to the season's end or a number of match days.
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <cstdio>
 #include <string>
@@ -25,6 +26,7 @@
 #include "competitions/fimtemporada.h"
 #include "competitions/registro.h"
 #include "data/datas.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/texto.h"
@@ -551,6 +553,31 @@ std::string textomedidas(int ano, const SaudeCarreira& s, const Resumo& r, long 
     return b;
 }
 
+// Ages of outfield players and goalkeepers and squad sizes by club level
+// (below 15, 15..19, 20 and more), as "idade:n" lists: the shape a new world
+// is generated in.
+std::string textodistribuicao() {
+    const Carreira& c = carreira();
+    const int reais = std::min<int>(c.estado.nclubes + c.estado.nextras, static_cast<int>(c.clubes.size()));
+    std::map<int, int> linha, goleiros, elencos[3];
+    for (int k = 0; k < reais; ++k) {
+        const auto e = elenco(k);
+        const int nivel = c.clubes[static_cast<size_t>(k)].nivel;
+        ++elencos[nivel < 15 ? 0 : nivel < 20 ? 1 : 2][static_cast<int>(e.size())];
+        for (const int32_t p : e) {
+            const jogador_& j = c.jogadores[static_cast<size_t>(p)];
+            ++(j.posicao == 0 ? goleiros : linha)[j.idade];
+        }
+    }
+    auto lista = [](const std::map<int, int>& m) {
+        std::string t;
+        for (const auto& [k, v] : m) t += (t.empty() ? "" : " ") + std::to_string(k) + ":" + std::to_string(v);
+        return t;
+    };
+    return "linha " + lista(linha) + " | goleiros " + lista(goleiros) + " | elencos0 " + lista(elencos[0]) +
+           " | elencos1 " + lista(elencos[1]) + " | elencos2 " + lista(elencos[2]);
+}
+
 // The season end of one season; false when --verificar found a broken invariant.
 // `desde`: the first move not reported yet; the moves of the season, its end
 // and window included, go into the JSON line and `desde` moves past them.
@@ -630,7 +657,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedi
         if (!trocas.empty()) std::printf("Técnicos: %zu mudanças\n", trocas.size());
         for (const eventotecnico_& t : trocas) std::printf("  %s\n", linhatroca(t).c_str());
         std::printf("Saúde: %s\n", saude.c_str());
-        if (commedidas) std::printf("Medidas: %s\n", medidas.c_str());
+        if (commedidas) std::printf("Medidas: %s\nDistribuição: %s\n", medidas.c_str(), textodistribuicao().c_str());
         if (verificar) {
             std::printf("Verificação: %s\n", falhas.empty() ? "ok" : quantidade(static_cast<long long>(falhas.size()), "falha", "falhas").c_str());
             for (const std::string& f : falhas) std::printf("  %s\n", f.c_str());

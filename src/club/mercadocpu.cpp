@@ -313,13 +313,12 @@ bool tentacompra(Janela& w, int K, int p, int modo, bool falhouantes) {
 }  // namespace
 
 int janelatransferencias() {
-    Carreira& c = C();
     const int ultimo = ultimoclubemercado();
     if (ultimo < 1) return 0;
     const size_t n = static_cast<size_t>(ultimo) + 1;
     Janela w;
     w.inicio = random(5);
-    for (size_t i = 1; i < c.jogadores.size(); ++i) c.jogadores[i].transferidojanela = 0;
+    for (const int32_t i : jogadoresativos()) J(i).transferidojanela = 0;
 
     // Averages; a club without players has none and takes no part.
     w.media.assign(n, -1);
@@ -351,7 +350,7 @@ int janelatransferencias() {
         }
     }
     ordena(w.candidatos);
-    for (size_t i = 1; i < c.jogadores.size(); ++i) c.jogadores[i].contratadojanela = 0;
+    for (const int32_t i : jogadoresativos()) J(i).contratadojanela = 0;
 
     // Buyers, by renown.
     struct Comprador {

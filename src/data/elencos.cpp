@@ -22,11 +22,20 @@ void indexaelencos() {
     Carreira& c = carreira();
     c.elencos.resize(c.clubes.size());
     for (auto& l : c.elencos) l.clear();
+    c.ativos.clear();
     for (size_t i = 1; i < c.jogadores.size(); ++i) {
         const int cl = c.jogadores[i].clube;
-        if (clubevalido(c, cl)) c.elencos[static_cast<size_t>(cl)].push_back(static_cast<int32_t>(i));
+        if (!clubevalido(c, cl)) continue;
+        c.elencos[static_cast<size_t>(cl)].push_back(static_cast<int32_t>(i));
+        c.ativos.push_back(static_cast<int32_t>(i));
     }
     c.elencosjogadores = c.jogadores.size();
+}
+
+std::span<const int32_t> jogadoresativos() {
+    Carreira& c = carreira();
+    confere(c);
+    return c.ativos;
 }
 
 std::span<const int32_t> elenco(int clube) {
@@ -42,16 +51,22 @@ void movejogador(int jogador, int clube) {
     confere(c);
     jogador_& j = c.jogadores[static_cast<size_t>(jogador)];
     if (j.clube == clube) return;
-    if (clubevalido(c, j.clube)) {
+    const bool antes = clubevalido(c, j.clube), depois = clubevalido(c, clube);
+    if (antes) {
         auto& l = c.elencos[static_cast<size_t>(j.clube)];
         const auto it = std::lower_bound(l.begin(), l.end(), jogador);
         if (it != l.end() && *it == jogador) l.erase(it);
     }
     j.clube = clube;
-    if (clubevalido(c, clube)) {
+    if (depois) {
         auto& l = c.elencos[static_cast<size_t>(clube)];
         l.insert(std::lower_bound(l.begin(), l.end(), jogador), jogador);
     }
+    auto& a = c.ativos;
+    const auto it = std::lower_bound(a.begin(), a.end(), jogador);
+    const bool esta = it != a.end() && *it == jogador;
+    if (esta && !depois) a.erase(it);
+    else if (!esta && depois) a.insert(it, jogador);
 }
 
 int acrescentajogador(const jogador_& j) {
@@ -60,7 +75,10 @@ int acrescentajogador(const jogador_& j) {
     c.jogadores.push_back(j);
     const int p = static_cast<int>(c.jogadores.size()) - 1;
     // The highest index so far: his club's list stays sorted.
-    if (clubevalido(c, j.clube)) c.elencos[static_cast<size_t>(j.clube)].push_back(p);
+    if (clubevalido(c, j.clube)) {
+        c.elencos[static_cast<size_t>(j.clube)].push_back(p);
+        c.ativos.push_back(p);
+    }
     c.elencosjogadores = c.jogadores.size();
     return p;
 }
