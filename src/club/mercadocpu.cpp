@@ -205,6 +205,9 @@ struct Candidato {
 
 struct Janela {
     std::vector<Candidato> candidatos;
+    // Per position, the places in `candidatos` from `inicio` on, in order: an
+    // attempt for one position reads only its own.
+    std::vector<int32_t> porposicao[kNumPosicoes];
     std::vector<int32_t> media;   // per club; -1 for a club without players
     std::vector<int32_t> vendas;  // per club, this pass
     int inicio = 0;
@@ -216,6 +219,16 @@ void ordena(std::vector<Candidato>& v) {
         if (a.forca != b.forca) return a.forca > b.forca;
         return a.chave > b.chave;
     });
+}
+
+// The candidates sorted, and their places by position.
+void ordena(Janela& w) {
+    ordena(w.candidatos);
+    for (auto& l : w.porposicao) l.clear();
+    for (size_t i = static_cast<size_t>(w.inicio); i < w.candidatos.size(); ++i) {
+        const int pos = J(w.candidatos[i].jogador).posicao;
+        if (pos >= 0 && pos < kNumPosicoes) w.porposicao[pos].push_back(static_cast<int32_t>(i));
+    }
 }
 
 bool vendedorprimeiro(int k) {
@@ -274,7 +287,12 @@ bool tentacompra(Janela& w, int K, int p, int modo, bool falhouantes) {
     const int maxrep2 = RK < 3 ? 3 : 5;
     const int limitevendas = modo == 1 ? 3 : 10;
 
-    for (size_t i = static_cast<size_t>(w.inicio); i < w.candidatos.size(); ++i) {
+    // A buyer full in the position finds nobody there.
+    if (p >= 0 && k.nposicao[p] >= kLimiteComprador[p]) return false;
+    const size_t inicio = static_cast<size_t>(w.inicio);
+    const size_t fim = p >= 0 ? w.porposicao[p].size() : w.candidatos.size() - std::min(w.candidatos.size(), inicio);
+    for (size_t n = 0; n < fim; ++n) {
+        const size_t i = p >= 0 ? static_cast<size_t>(w.porposicao[p][n]) : inicio + n;
         Candidato& x = w.candidatos[i];
         if (!x.disponivel || x.clube == K) continue;
         const jogador_& j = J(x.jogador);
@@ -349,7 +367,7 @@ int janelatransferencias() {
             w.candidatos.push_back({q, j.forca, k, random(5000), true});
         }
     }
-    ordena(w.candidatos);
+    ordena(w);
     for (const int32_t i : jogadoresativos()) J(i).contratadojanela = 0;
 
     // Buyers, by renown.
@@ -395,7 +413,7 @@ int janelatransferencias() {
             w.candidatos.insert(w.candidatos.end(), daposicao.begin(), daposicao.begin() + static_cast<long>(leva));
         }
     }
-    ordena(w.candidatos);
+    ordena(w);
     std::fill(w.vendas.begin(), w.vendas.end(), 0);
     for (const Comprador& b : compradores) {
         bool falhou = false;
