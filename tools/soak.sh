@@ -2,7 +2,7 @@
 # Long headless run: several seeds of the largest world, many seasons each,
 # every season end checked, and the world's shape followed season by season.
 # Exits non-zero when any check failed.
-#   tools/soak.sh [TEMPORADAS=30] [SEMENTES="1 2 3"]   (CLI=build/bin/quadrela-cli, CSV=soak.csv)
+#   tools/soak.sh [TEMPORADAS=30] [SEMENTES="1 2 3"]   (CLI=build/bin/quadrela-cli, CSV=build/soak.csv)
 # Per season it prints the mean and spread of age and strength, the share
 # aged 34+, the players at strength 100, the squad sizes, the computer's
 # daily and window transfers and the CPU seconds of the season and of its
@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 temporadas=${1:-30}
 sementes=${2:-"1 2 3"}
 cli=${CLI:-build/bin/quadrela-cli}
-csv=${CSV:-soak.csv}
+csv=${CSV:-build/soak.csv}
 [ -x "$cli" ] || { echo "build $cli first (ninja -C build quadrela-cli)" >&2; exit 2; }
 pasta=$(mktemp -d /tmp/q12soak.XXXXXX)
 trap 'rm -rf "$pasta"' EXIT

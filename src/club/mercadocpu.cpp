@@ -291,9 +291,19 @@ bool tentacompra(Janela& w, int K, int p, int modo, bool falhouantes) {
     if (p >= 0 && k.nposicao[p] >= kLimiteComprador[p]) return false;
     const size_t inicio = static_cast<size_t>(w.inicio);
     const size_t fim = p >= 0 ? w.porposicao[p].size() : w.candidatos.size() - std::min(w.candidatos.size(), inicio);
-    for (size_t n = 0; n < fim; ++n) {
-        const size_t i = p >= 0 ? static_cast<size_t>(w.porposicao[p][n]) : inicio + n;
+    auto lugar = [&](size_t n) { return p >= 0 ? static_cast<size_t>(w.porposicao[p][n]) : inicio + n; };
+    // The candidates go strongest first, so only those inside the strength
+    // window can match: the scan starts at the first at or below its top
+    // and stops below its bottom.
+    const int topo = modo == 1 ? A + std::max(kBonusSul[RK], kBonus1[RK] + extradiv) : A + kBonus2[RK];
+    const int piso = modo == 1 ? A - 10 : 0;
+    size_t n0 = 0;
+    for (size_t passo = fim; passo > 0; passo /= 2)
+        while (n0 + passo <= fim && w.candidatos[lugar(n0 + passo - 1)].forca > topo) n0 += passo;
+    for (size_t n = n0; n < fim; ++n) {
+        const size_t i = lugar(n);
         Candidato& x = w.candidatos[i];
+        if (x.forca <= piso) break;
         if (!x.disponivel || x.clube == K) continue;
         const jogador_& j = J(x.jogador);
         if (j.clube != x.clube || emprestado(j)) continue;

@@ -14,6 +14,10 @@ void confere(Carreira& c) {
     if (c.elencosjogadores != c.jogadores.size() || c.elencos.size() != c.clubes.size()) indexaelencos();
 }
 
+// Players left the clubs since the list of players with a club was last
+// read; a stale mark only costs one more pass over the list.
+bool ativossujos = false;
+
 bool clubevalido(const Carreira& c, int clube) { return clube >= 0 && static_cast<size_t>(clube) < c.clubes.size(); }
 
 }  // namespace
@@ -23,6 +27,7 @@ void indexaelencos() {
     c.elencos.resize(c.clubes.size());
     for (auto& l : c.elencos) l.clear();
     c.ativos.clear();
+    ativossujos = false;
     for (size_t i = 1; i < c.jogadores.size(); ++i) {
         const int cl = c.jogadores[i].clube;
         if (!clubevalido(c, cl)) continue;
@@ -35,6 +40,10 @@ void indexaelencos() {
 std::span<const int32_t> jogadoresativos() {
     Carreira& c = carreira();
     confere(c);
+    if (ativossujos) {
+        std::erase_if(c.ativos, [&](int32_t p) { return !clubevalido(c, c.jogadores[static_cast<size_t>(p)].clube); });
+        ativossujos = false;
+    }
     return c.ativos;
 }
 
@@ -62,11 +71,15 @@ void movejogador(int jogador, int clube) {
         auto& l = c.elencos[static_cast<size_t>(clube)];
         l.insert(std::lower_bound(l.begin(), l.end(), jogador), jogador);
     }
+    // Leaving the clubs only marks the list: the next reader drops every
+    // such player at once (a season end retires two thousand).
+    if (!depois) {
+        ativossujos = true;
+        return;
+    }
     auto& a = c.ativos;
     const auto it = std::lower_bound(a.begin(), a.end(), jogador);
-    const bool esta = it != a.end() && *it == jogador;
-    if (esta && !depois) a.erase(it);
-    else if (!esta && depois) a.insert(it, jogador);
+    if (it == a.end() || *it != jogador) a.insert(it, jogador);
 }
 
 int acrescentajogador(const jogador_& j) {
