@@ -18,6 +18,7 @@
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
 #include "data/datas.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/pendentes.h"
@@ -377,8 +378,8 @@ PosDia posdia() {
     // 8.
     movimentospendentes();
     // 9. The day's line-ups and live matches go.
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        jogador_& j = c.jogadores[i];
+    for (const int32_t i : jogadoresativos()) {
+        jogador_& j = c.jogadores[static_cast<size_t>(i)];
         j.emcampo = 0;
         j.golsdia = 0;
         j.r136 = 0;
@@ -396,8 +397,7 @@ PosDia posdia() {
     // 12. Once per season, when the league's second turn begins.
     if (e.rodadaliga == 1 && e.turnoliga == 2 && !passeatualizado()) {
         marcatemporada(kMarcaPasse);
-        for (size_t i = 1; i < c.jogadores.size(); ++i)
-            if (c.jogadores[i].clube >= 0) c.jogadores[i].passe = din(calcularPasse(static_cast<int>(i)));
+        for (const int32_t i : jogadoresativos()) c.jogadores[static_cast<size_t>(i)].passe = din(calcularPasse(i));
     }
     // 13. The season is over.
     if (n == kNada) {

@@ -1,6 +1,7 @@
 #include "career/verificacao.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -368,7 +369,10 @@ SaudeCarreira saudecarreira() {
         const int n = static_cast<int>(elenco(i).size());
         s.elencominimo = std::min(s.elencominimo, n);
         s.elencomaximo = std::max(s.elencomaximo, n);
+        s.elencomedio += n;
+        s.elencos24 += n >= 24 && c.clubes[static_cast<size_t>(i)].divisao > 0;
     }
+    if (reais > 0) s.elencomedio /= reais;
     if (!caixas.empty()) {
         std::sort(caixas.begin(), caixas.end());
         s.caixaminimo = caixas.front();
@@ -376,6 +380,7 @@ SaudeCarreira saudecarreira() {
         s.caixamediana = caixas[caixas.size() / 2];
     }
     int64_t idades = 0, forcas = 0;
+    double idades2 = 0, forcas2 = 0;
     for (size_t j = 1; j < c.jogadores.size(); ++j) {
         const jogador_& x = c.jogadores[j];
         if (x.clube < 0 || x.clube >= reais) {
@@ -385,12 +390,18 @@ SaudeCarreira saudecarreira() {
         ++s.jogadores;
         idades += x.idade;
         forcas += x.forca;
+        idades2 += static_cast<double>(x.idade) * x.idade;
+        forcas2 += static_cast<double>(x.forca) * x.forca;
+        s.veteranos += x.idade >= 34;
+        s.forca100 += x.forca >= 100;
         ++s.idades[x.idade <= 20 ? 0 : x.idade <= 25 ? 1 : x.idade <= 30 ? 2 : x.idade <= 35 ? 3 : 4];
         ++s.forcas[x.forca < 40 ? 0 : x.forca < 55 ? 1 : x.forca < 70 ? 2 : x.forca < 85 ? 3 : 4];
     }
     if (s.jogadores) {
         s.idademedia = static_cast<double>(idades) / s.jogadores;
         s.forcamedia = static_cast<double>(forcas) / s.jogadores;
+        s.idadedesvio = std::sqrt(std::max(0.0, idades2 / s.jogadores - s.idademedia * s.idademedia));
+        s.forcadesvio = std::sqrt(std::max(0.0, forcas2 / s.jogadores - s.forcamedia * s.forcamedia));
     }
     return s;
 }

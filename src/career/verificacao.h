@@ -40,6 +40,11 @@ struct SaudeCarreira {
     int64_t caixaminimo = 0, caixamediana = 0, caixamaximo = 0;
     int idades[5]{};             // players by age: <=20, 21-25, 26-30, 31-35, >=36
     int forcas[5]{};             // by strength: <40, 40-54, 55-69, 70-84, >=85
+    double idadedesvio = 0, forcadesvio = 0;  // standard deviations
+    int veteranos = 0;           // aged 34 or more
+    int forca100 = 0;            // at the strength cap
+    double elencomedio = 0;
+    int elencos24 = 0;           // league clubs with 24 players or more (daily sellers)
 };
 SaudeCarreira saudecarreira();
 // One line: "clubes 520 - jogadores 12 480 (idade 26.1, força 61.3) - ...".

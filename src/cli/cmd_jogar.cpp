@@ -1,6 +1,8 @@
 // "jogar": a new career played headless, every human deciding as the computer
 // would, up to the season's end or a number of match days.
 #include <chrono>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <cstdio>
 #include <string>
@@ -12,6 +14,7 @@
 #include "career/verificacao.h"
 #include "club/financas.h"
 #include "club/leilao.h"
+#include "club/mercadocpu.h"
 #include "club/tecnicos.h"
 #include "cli/cmd_novo.h"
 #include "cli/comandos.h"
@@ -23,6 +26,7 @@
 #include "career/fimtemporada.h"
 #include "competitions/registro.h"
 #include "data/datas.h"
+#include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "data/texto.h"
@@ -40,7 +44,15 @@ struct Resumo {
     int dias = 0;
     long jogos = 0;
     bool fim = false;
+    double cpu = 0;  // seconds of the game's own steps, checks left out
+    long diarias = 0;  // computer daily trades
 };
+
+double cpuagora() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // One calendar day as the screens would run it, with automatic decisions.
 void jogaumdia(bool hub) {
@@ -54,19 +66,24 @@ void jogaumdia(bool hub) {
 // move there only hands money from buyer to seller.
 Resumo jogatemporada(long maxdias, PrimeiraTela primeira, std::vector<std::string>* trocas = nullptr) {
     Resumo r;
+    const long diarias0 = contagemmercado().diarias;
     bool hub = primeira == PrimeiraTela::hub;
     while (maxdias < 0 || r.dias < maxdias) {
         if (carreira().estado.tipodia == kNada) {
             r.fim = true;
             break;
         }
+        double t0 = cpuagora();
         jogaumdia(hub);
         ++r.dias;
         r.jogos += estadodia().jogosdodia;
+        r.cpu += cpuagora() - t0;
         const RetratoMercado antes = trocas ? retratomercado() : RetratoMercado{};
+        t0 = cpuagora();
         const PosDia p = posdia();
         if (p.tela == TelaSeguinte::finalestadual) continuacampeoes();
         if (p.tela == TelaSeguinte::leilao || p.depois == TelaSeguinte::leilao) leiloescomputador(p.leiloes, fatormercado());
+        r.cpu += cpuagora() - t0;
         if (trocas)
             for (const std::string& f : verificatrocas(antes))
                 trocas->push_back("mercado do dia " + std::to_string(carreira().estado.diaatual) + ": " + f);
@@ -76,6 +93,7 @@ Resumo jogatemporada(long maxdias, PrimeiraTela primeira, std::vector<std::strin
         }
         hub = p.depois != TelaSeguinte::diadejogo;
     }
+    r.diarias = contagemmercado().diarias - diarias0;
     return r;
 }
 
@@ -520,31 +538,80 @@ std::string jsontrocas(const std::vector<eventotecnico_>& v) {
     return s + "]";
 }
 
+// The figures a long run follows, as key=value pairs: spreads are standard
+// deviations, times are CPU seconds of the game's steps without the checks.
+std::string textomedidas(int ano, const SaudeCarreira& s, const Resumo& r, long janela, double cpufim) {
+    char b[512];
+    std::snprintf(b, sizeof b,
+                  "ano=%d jogadores=%d idade=%.2f idade_dp=%.2f veteranos_pct=%.2f forca=%.2f forca_dp=%.2f "
+                  "forca100=%d forca100_pct=%.3f elenco_min=%d elenco_medio=%.2f elenco_max=%d elencos24=%d "
+                  "diarias=%ld janela=%ld cpu_jogo=%.3f cpu_fim=%.3f",
+                  ano, s.jogadores, s.idademedia, s.idadedesvio,
+                  s.jogadores ? 100.0 * s.veteranos / s.jogadores : 0.0, s.forcamedia, s.forcadesvio, s.forca100,
+                  s.jogadores ? 100.0 * s.forca100 / s.jogadores : 0.0, s.elencominimo, s.elencomedio,
+                  s.elencomaximo, s.elencos24, r.diarias, janela, r.cpu, cpufim);
+    return b;
+}
+
+// Ages of outfield players and goalkeepers and squad sizes by club level
+// (below 15, 15..19, 20 and more), as "idade:n" lists: the shape a new world
+// is generated in.
+std::string textodistribuicao() {
+    const Carreira& c = carreira();
+    const int reais = std::min<int>(c.estado.nclubes + c.estado.nextras, static_cast<int>(c.clubes.size()));
+    std::map<int, int> linha, goleiros, elencos[3];
+    for (int k = 0; k < reais; ++k) {
+        const auto e = elenco(k);
+        const int nivel = c.clubes[static_cast<size_t>(k)].nivel;
+        ++elencos[nivel < 15 ? 0 : nivel < 20 ? 1 : 2][static_cast<int>(e.size())];
+        for (const int32_t p : e) {
+            const jogador_& j = c.jogadores[static_cast<size_t>(p)];
+            ++(j.posicao == 0 ? goleiros : linha)[j.idade];
+        }
+    }
+    auto lista = [](const std::map<int, int>& m) {
+        std::string t;
+        for (const auto& [k, v] : m) t += (t.empty() ? "" : " ") + std::to_string(k) + ":" + std::to_string(v);
+        return t;
+    };
+    return "linha " + lista(linha) + " | goleiros " + lista(goleiros) + " | elencos0 " + lista(elencos[0]) +
+           " | elencos1 " + lista(elencos[1]) + " | elencos2 " + lista(elencos[2]);
+}
+
 // The season end of one season; false when --verificar found a broken invariant.
 // `desde`: the first move not reported yet; the moves of the season, its end
 // and window included, go into the JSON line and `desde` moves past them.
-bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desde, std::vector<std::string> falhas = {}) {
+bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedidas, size_t& desde,
+                      std::vector<std::string> falhas = {}) {
     Carreira& c = carreira();
     if (verificar)
         for (std::string& f : verificacarreira(true)) falhas.push_back(std::move(f));
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
     const std::string continentais = emjson ? jsoncontinentais() : textocontinentais();
+    const long janela0 = contagemmercado().janela;
+    double t0 = cpuagora();
     // A turn the game refuses leaves the next season to replay the last one.
     const int temporada = c.estado.temporada;
     if (!abrefimtemporada()) falhas.push_back("o fim da temporada foi recusado");
+    double cpufim = cpuagora() - t0;
     const auto mud = mudancas(antes);
     const int ano = 2011 + temporadaencerrada();
     std::vector<std::vector<LinhaResumo>> resumos;
     for (size_t p = 0; p < c.paises.size(); ++p) resumos.push_back(resumonacional(static_cast<int>(p)));
     const auto inter = resumointernacional();
+    t0 = cpuagora();
     if (continuafimtemporada().recusado) falhas.push_back("o fim da temporada não continuou");
     if (iniciatemporada() < 0 || c.estado.temporada != temporada + 1) falhas.push_back("a nova temporada não começou");
+    cpufim += cpuagora() - t0;
+    const long janela = contagemmercado().janela - janela0;
     if (verificar) {
         for (std::string& f : verificacarreira(false)) falhas.push_back("nova temporada: " + f);
         if (!idaevoltaigual()) falhas.push_back("nova temporada: salvar e carregar muda a carreira (" + motivorecusa() + ")");
     }
-    const std::string saude = textosaude(saudecarreira());
+    const SaudeCarreira sc = saudecarreira();
+    const std::string saude = textosaude(sc);
+    const std::string medidas = textomedidas(ano, sc, r, janela, cpufim);
     std::vector<eventotecnico_> trocas;
     trocas.swap(eventostecnicos());
     if (emjson) {
@@ -569,6 +636,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
         s += "], \"tecnicos\": " + jsontrocas(trocas);
         s += ", \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais +
              ", \"transferencias\": " + jsontransferencias(desde, " ") + ", \"saude\": " + json(saude) +
+             (commedidas ? ", \"medidas\": " + json(medidas) : std::string()) +
              ", \"falhas\": [";
         for (size_t k = 0; k < falhas.size(); ++k) s += std::string(k ? ", " : "") + json(falhas[k]);
         std::printf("%s]}\n", s.c_str());
@@ -591,6 +659,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
         if (!trocas.empty()) std::printf("Técnicos: %zu mudanças\n", trocas.size());
         for (const eventotecnico_& t : trocas) std::printf("  %s\n", linhatroca(t).c_str());
         std::printf("Saúde: %s\n", saude.c_str());
+        if (commedidas) std::printf("Medidas: %s\nDistribuição: %s\n", medidas.c_str(), textodistribuicao().c_str());
         if (verificar) {
             std::printf("Verificação: %s\n", falhas.empty() ? "ok" : quantidade(static_cast<long long>(falhas.size()), "falha", "falhas").c_str());
             for (const std::string& f : falhas) std::printf("  %s\n", f.c_str());
@@ -601,7 +670,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, size_t& desd
     return falhas.empty();
 }
 
-int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar) {
+int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar, bool commedidas) {
     bool ok = true;
     size_t desde = carreira().ultimastransferencias.size();
     for (long k = 0; k < n; ++k) {
@@ -611,7 +680,7 @@ int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar) {
             std::fprintf(stderr, "A temporada %ld não terminou\n", k + 1);
             return 1;
         }
-        ok = encerratemporada(r, emjson, verificar, desde, std::move(trocas)) && ok;
+        ok = encerratemporada(r, emjson, verificar, commedidas, desde, std::move(trocas)) && ok;
         primeira = PrimeiraTela::hub;
     }
     return ok || !verificar ? 0 : 3;
@@ -626,7 +695,7 @@ int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
     poedecisoes(nullptr);
     if (temporadas > 0) {
         const int rc = jogatemporadas(static_cast<long>(temporadas), primeira, temopcao(a, "--json"),
-                                      temopcao(a, "--verificar"));
+                                      temopcao(a, "--verificar"), temopcao(a, "--medidas"));
         if (rc == 0 && temopcao(a, "--salvar") && !salvaem(valoropcao(a, "--salvar"))) {
             std::fprintf(stderr, "%s (%s)\n", kMsgErroSalvar, valoropcao(a, "--salvar").c_str());
             return 1;
@@ -697,17 +766,18 @@ int carregar(const Args& a) {
 }  // namespace
 
 REGISTRA_COMANDO("jogar",
-                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] [--temporadas N [--verificar]] [--salvar ARQ] "
+                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] [--temporadas N [--verificar] [--medidas]] [--salvar ARQ] "
                  "joga a temporada com decisões automáticas e mostra as tabelas finais, os artilheiros e (--financas) "
-                 "as finanças dos clubes; com --temporadas, N temporadas com o resumo de cada fim de temporada; "
+                 "as finanças dos clubes; com --temporadas, N temporadas com o resumo de cada fim de temporada "
+                 "(--medidas: idades, forças, elencos, transferências e tempo de CPU de cada temporada); "
                  "--salvar grava a carreira no caminho ARQ ao fim",
                  jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
-                                        {"--verificar"}, {"--salvar", "ARQ"}}));
+                                        {"--verificar"}, {"--medidas"}, {"--salvar", "ARQ"}}));
 
 REGISTRA_COMANDO("carregar",
-                 "ARQ [--dias N] [--temporadas N [--verificar]] [--salvar ARQ2] [--json] [--financas] [--tempo] carrega o jogo salvo no caminho ARQ "
+                 "ARQ [--dias N] [--temporadas N [--verificar] [--medidas]] [--salvar ARQ2] [--json] [--financas] [--tempo] carrega o jogo salvo no caminho ARQ "
                  "(um arquivo .s12) e continua como 'jogar'; --salvar grava a carreira no caminho ARQ2 ao fim",
                  carregar, Opcoes{{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
-                                  {"--verificar"}, {"--salvar", "ARQ"}}, 1);
+                                  {"--verificar"}, {"--medidas"}, {"--salvar", "ARQ"}}, 1);
 
 }  // namespace q12::cli

@@ -1,6 +1,8 @@
 #include "club/ciclovida.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "club/demissao.h"
 #include "club/contratos.h"
@@ -145,6 +147,12 @@ void saidoclube(int jogador) {
     j.emprestimo = 0;
     j.escaladodia = 0;
     j.jogoudia = 0;
+    // The daily and window steps no longer visit him to clear these.
+    j.emcampo = 0;
+    j.golsdia = 0;
+    j.r136 = 0;
+    j.transferidojanela = 0;
+    j.contratadojanela = 0;
 }
 
 }  // namespace
@@ -229,10 +237,8 @@ void declinarJogador(int jogador) {
 
 void evolucaoJogadores(int tipo) {
     if (tipo != kLiga && tipo != kEstadual) return;
-    Carreira& c = C();
-    const int n = static_cast<int>(c.jogadores.size());
-    for (int i = 1; i < n; ++i) {
-        const jogador_& j = c.jogadores[static_cast<size_t>(i)];
+    for (const int32_t i : jogadoresativos()) {
+        const jogador_& j = J(i);
         if (!clubededesenvolvimento(j.clube)) continue;
         if (tipo == kLiga && CL(j.clube).divisao <= 0) continue;
         if (j.idade < 32) evoluirJogador(i);
@@ -243,8 +249,8 @@ void evolucaoJogadores(int tipo) {
 void ajustarLimites() {
     Carreira& c = C();
     const int nclubes = static_cast<int>(c.clubes.size());
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        jogador_& j = c.jogadores[i];
+    for (const int32_t i : jogadoresativos()) {
+        jogador_& j = c.jogadores[static_cast<size_t>(i)];
         if (j.clube < 0 || j.clube >= nclubes) continue;
         j.aguardajogo = 0;
         j.jogoudia = 0;
@@ -258,24 +264,25 @@ void ajustarLimites() {
 void renovarJogadores() {
     Carreira& c = C();
     const int nclubes = static_cast<int>(c.clubes.size());
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        jogador_& j = c.jogadores[i];
+    for (const int32_t i : jogadoresativos()) {
+        jogador_& j = c.jogadores[static_cast<size_t>(i)];
         if (j.clube < 0 || j.clube >= nclubes) continue;
         for (int t = 1; t <= 9; ++t) {
             j.cartoes[t] = 0;
             j.suspensao[t] = 0;
         }
         j.energia = 100;
-        j.passe = din(calcularPasse(static_cast<int>(i)));
+        j.passe = din(calcularPasse(i));
     }
     reajustesalarios();
 }
 
 void envelhecerJogadores() {
-    Carreira& c = C();
-    // Youth players appended below are past this bound and wait a season.
-    const int n = static_cast<int>(c.jogadores.size());
-    for (int i = 1; i < n; ++i) {
+    // A copy: retirements change the list, and the youth players they append
+    // are not in it and wait a season.
+    const std::span<const int32_t> agora = jogadoresativos();
+    const std::vector<int32_t> vez(agora.begin(), agora.end());
+    for (const int32_t i : vez) {
         jogador_& j = J(i);
         if (!clubevalido(j.clube)) continue;
         j.idade += 1;

@@ -112,11 +112,11 @@ void assinacontrato(int jogador, int64_t w, int duracao) {
 void reajustesalarios() {
     Carreira& c = carreira();
     const tdata ultimo = c.dia(kDiasCalendario).data;
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        jogador_& j = c.jogadores[i];
+    for (const int32_t i : jogadoresativos()) {
+        jogador_& j = c.jogadores[static_cast<size_t>(i)];
         if (j.clube < 0 || static_cast<size_t>(j.clube) >= c.clubes.size()) continue;
         if (c.clubes[static_cast<size_t>(j.clube)].humano && !(j.fimcontrato < ultimo)) continue;
-        j.salario = din(salarioPedido(static_cast<int>(i)));
+        j.salario = din(salarioPedido(i));
     }
     recalculafolhas(static_cast<int>(c.clubes.size()));
 }

@@ -484,9 +484,9 @@ void montalistatransferencias() {
     Carreira& c = C();
     c.listatransferencias.clear();
     const int n = clubesdomercado();
-    for (size_t i = 1; i < c.jogadores.size(); ++i) {
-        const jogador_& j = c.jogadores[i];
-        if (j.avenda && j.clube >= 0 && j.clube < n) c.listatransferencias.push_back(static_cast<int32_t>(i));
+    for (const int32_t i : jogadoresativos()) {
+        const jogador_& j = c.jogadores[static_cast<size_t>(i)];
+        if (j.avenda && j.clube >= 0 && j.clube < n) c.listatransferencias.push_back(i);
     }
 }
 

@@ -126,7 +126,13 @@ int transferenciaComputador() {
 }
 
 void transferencias(int quantas) {
-    for (int i = 0; i < quantas; ++i) transferenciaComputador();
+    for (int i = 0; i < quantas; ++i)
+        if (transferenciaComputador() > 0) ++contagemmercado().diarias;
+}
+
+ContagemMercado& contagemmercado() {
+    static ContagemMercado m;
+    return m;
 }
 
 // --- Surplus listing
@@ -199,6 +205,9 @@ struct Candidato {
 
 struct Janela {
     std::vector<Candidato> candidatos;
+    // Per position, the places in `candidatos` from `inicio` on, in order: an
+    // attempt for one position reads only its own.
+    std::vector<int32_t> porposicao[kNumPosicoes];
     std::vector<int32_t> media;   // per club; -1 for a club without players
     std::vector<int32_t> vendas;  // per club, this pass
     int inicio = 0;
@@ -210,6 +219,16 @@ void ordena(std::vector<Candidato>& v) {
         if (a.forca != b.forca) return a.forca > b.forca;
         return a.chave > b.chave;
     });
+}
+
+// The candidates sorted, and their places by position.
+void ordena(Janela& w) {
+    ordena(w.candidatos);
+    for (auto& l : w.porposicao) l.clear();
+    for (size_t i = static_cast<size_t>(w.inicio); i < w.candidatos.size(); ++i) {
+        const int pos = J(w.candidatos[i].jogador).posicao;
+        if (pos >= 0 && pos < kNumPosicoes) w.porposicao[pos].push_back(static_cast<int32_t>(i));
+    }
 }
 
 bool vendedorprimeiro(int k) {
@@ -268,8 +287,23 @@ bool tentacompra(Janela& w, int K, int p, int modo, bool falhouantes) {
     const int maxrep2 = RK < 3 ? 3 : 5;
     const int limitevendas = modo == 1 ? 3 : 10;
 
-    for (size_t i = static_cast<size_t>(w.inicio); i < w.candidatos.size(); ++i) {
+    // A buyer full in the position finds nobody there.
+    if (p >= 0 && k.nposicao[p] >= kLimiteComprador[p]) return false;
+    const size_t inicio = static_cast<size_t>(w.inicio);
+    const size_t fim = p >= 0 ? w.porposicao[p].size() : w.candidatos.size() - std::min(w.candidatos.size(), inicio);
+    auto lugar = [&](size_t n) { return p >= 0 ? static_cast<size_t>(w.porposicao[p][n]) : inicio + n; };
+    // The candidates go strongest first, so only those inside the strength
+    // window can match: the scan starts at the first at or below its top
+    // and stops below its bottom.
+    const int topo = modo == 1 ? A + std::max(kBonusSul[RK], kBonus1[RK] + extradiv) : A + kBonus2[RK];
+    const int piso = modo == 1 ? A - 10 : 0;
+    size_t n0 = 0;
+    for (size_t passo = fim; passo > 0; passo /= 2)
+        while (n0 + passo <= fim && w.candidatos[lugar(n0 + passo - 1)].forca > topo) n0 += passo;
+    for (size_t n = n0; n < fim; ++n) {
+        const size_t i = lugar(n);
         Candidato& x = w.candidatos[i];
+        if (x.forca <= piso) break;
         if (!x.disponivel || x.clube == K) continue;
         const jogador_& j = J(x.jogador);
         if (j.clube != x.clube || emprestado(j)) continue;
@@ -307,13 +341,12 @@ bool tentacompra(Janela& w, int K, int p, int modo, bool falhouantes) {
 }  // namespace
 
 int janelatransferencias() {
-    Carreira& c = C();
     const int ultimo = ultimoclubemercado();
     if (ultimo < 1) return 0;
     const size_t n = static_cast<size_t>(ultimo) + 1;
     Janela w;
     w.inicio = random(5);
-    for (size_t i = 1; i < c.jogadores.size(); ++i) c.jogadores[i].transferidojanela = 0;
+    for (const int32_t i : jogadoresativos()) J(i).transferidojanela = 0;
 
     // Averages; a club without players has none and takes no part.
     w.media.assign(n, -1);
@@ -344,8 +377,8 @@ int janelatransferencias() {
             w.candidatos.push_back({q, j.forca, k, random(5000), true});
         }
     }
-    ordena(w.candidatos);
-    for (size_t i = 1; i < c.jogadores.size(); ++i) c.jogadores[i].contratadojanela = 0;
+    ordena(w);
+    for (const int32_t i : jogadoresativos()) J(i).contratadojanela = 0;
 
     // Buyers, by renown.
     struct Comprador {
@@ -390,7 +423,7 @@ int janelatransferencias() {
             w.candidatos.insert(w.candidatos.end(), daposicao.begin(), daposicao.begin() + static_cast<long>(leva));
         }
     }
-    ordena(w.candidatos);
+    ordena(w);
     std::fill(w.vendas.begin(), w.vendas.end(), 0);
     for (const Comprador& b : compradores) {
         bool falhou = false;
@@ -400,6 +433,7 @@ int janelatransferencias() {
             falhou = !tentacompra(w, b.clube, p, 2, falhou);
         }
     }
+    contagemmercado().janela += w.movidos;
     return w.movidos;
 }
 

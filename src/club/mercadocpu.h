@@ -24,6 +24,14 @@ void listarJogadoresComputador(int clube);
 // The season-end window among computer clubs. Returns the players moved.
 int janelatransferencias();
 
+// Moves the computer market has made since the program started; read by the
+// long headless runs, never by a rule.
+struct ContagemMercado {
+    long diarias = 0;  // daily computer-to-computer trades
+    long janela = 0;   // season-end window moves
+};
+ContagemMercado& contagemmercado();
+
 // The first club (lowest index) of a playable country drawn at random; 0
 // with fewer than two countries.
 int clubeinicialsorteado();

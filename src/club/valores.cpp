@@ -98,9 +98,9 @@ void recalculafolhas(int n) {
     n = std::min(n, static_cast<int>(c.financas.size()));
     // One pass over the players instead of one per club.
     std::vector<int64_t> somas(static_cast<size_t>(std::max(n, 0)), 0);
-    for (size_t j = 1; j < c.jogadores.size(); ++j) {
-        int cl = c.jogadores[j].clube;
-        if (cl >= 0 && cl < n) somas[static_cast<size_t>(cl)] += arredonda(static_cast<double>(c.jogadores[j].salario) / kEscalaDinheiro);
+    for (const int32_t j : jogadoresativos()) {
+        const jogador_& x = c.jogadores[static_cast<size_t>(j)];
+        if (x.clube >= 0 && x.clube < n) somas[static_cast<size_t>(x.clube)] += arredonda(static_cast<double>(x.salario) / kEscalaDinheiro);
     }
     for (int i = 0; i < n; ++i)
         c.financas[static_cast<size_t>(i)].salariosemanal =

@@ -187,8 +187,8 @@ void contaposicoestodos(int n) {
         cl.njogadores = 0;
         for (auto& x : cl.nposicao) x = 0;
     }
-    for (size_t j = 1; j < c.jogadores.size(); ++j) {
-        const jogador_& p = c.jogadores[j];
+    for (const int32_t j : jogadoresativos()) {
+        const jogador_& p = c.jogadores[static_cast<size_t>(j)];
         if (p.clube < 0 || p.clube >= n) continue;
         clube_& cl = c.clubes[static_cast<size_t>(p.clube)];
         ++cl.njogadores;

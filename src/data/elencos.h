@@ -11,6 +11,11 @@ namespace q12 {
 // The club's players in index order; empty for an unknown club. Valid until
 // the next move or the next player added.
 std::span<const int32_t> elenco(int clube);
+// Every player with a club (national-team pseudo-clubs included), in index
+// order: what the daily and season steps walk, so that their cost follows the
+// players in the game and not the retired records behind them. Valid until
+// the next move or the next player added.
+std::span<const int32_t> jogadoresativos();
 // The one way to change a player's club (-1: none): sets jogador_::clube and
 // both clubs' lists.
 void movejogador(int jogador, int clube);

@@ -468,6 +468,8 @@ struct Carreira {
 
     // Per club, its players in index order (data/elencos.h keeps them).
     std::vector<std::vector<int32_t>> elencos;
+    // Every player with a club, in index order: the union of the lists above.
+    std::vector<int32_t> ativos;
     size_t elencosjogadores = 0;  // players the lists were built for
 
     // Values kept only while the program runs.

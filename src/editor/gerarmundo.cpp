@@ -289,7 +289,45 @@ void caracteristicas(Sorteio& r, const int (&lista)[N], int& c1, int& c2) {
     while (c2 == c1);
 }
 
-void preenchejogador(Sorteio& r, Jogador& j, int posicao, bool titular) {
+// Ages a world keeps once the life-cycle rules have run for a generation
+// (youth promoted at 17..20, nobody retiring before 36): players per
+// thousand by age from 17 up, outfield players and goalkeepers, measured
+// over seasons 20..30 of long careers.
+constexpr int kIdadeInicial = 17;
+constexpr int kIdadesLinha[] = {6, 14, 37, 57, 56, 56, 56, 56, 56, 56, 56, 56, 57, 56, 56, 56, 56, 56, 56, 29, 9, 3, 1};
+constexpr int kIdadesGoleiro[] = {6, 14, 34, 53, 53, 53, 53, 53, 54, 55, 55, 55, 54, 54, 54, 54, 53, 53, 54, 37, 23, 14, 8, 4, 1};
+
+// Squad sizes the market keeps, clubs per thousand by size from 16 up, by
+// club level (below 15, 15..19, 20 and more), measured the same way.
+constexpr int kElencoInicial = 16;
+constexpr int kElencos[3][10] = {
+    {38, 35, 89, 129, 137, 136, 224, 130, 81, 3},
+    {56, 95, 100, 99, 120, 110, 217, 126, 74, 3},
+    {0, 6, 10, 31, 93, 118, 187, 301, 244, 9},
+};
+
+// An entry of a table of weights, as its offset from the first.
+template <size_t N>
+int sorteiatabela(Sorteio& r, const int (&t)[N]) {
+    int total = 0;
+    for (int x : t) total += x;
+    int x = r.n(total);
+    for (size_t k = 0; k < N; ++k) {
+        if (x < t[k]) return static_cast<int>(k);
+        x -= t[k];
+    }
+    return 0;
+}
+
+int sorteiaidade(Sorteio& r, int posicao) {
+    return kIdadeInicial + (posicao == kGoleiro ? sorteiatabela(r, kIdadesGoleiro) : sorteiatabela(r, kIdadesLinha));
+}
+
+int sorteiaelenco(Sorteio& r, int nivel) {
+    return kElencoInicial + sorteiatabela(r, kElencos[nivel < 15 ? 0 : nivel < 20 ? 1 : 2]);
+}
+
+void preenchejogador(Sorteio& r, Jogador& j, int posicao, bool titular, int idade) {
     j.posicao = posicao;
     j.titular = titular;
     switch (posicao) {
@@ -300,12 +338,16 @@ void preenchejogador(Sorteio& r, Jogador& j, int posicao, bool titular) {
         default: caracteristicas(r, kCaracAtacante, j.c1, j.c2); break;
     }
     j.lado = r.chance(25) ? kEsquerdo : kDireito;
-    // Mostly 18..34, a few youngsters and veterans; keepers last longest.
-    int idade = 18 + r.n(9) + r.n(9);
-    if (titular) idade = std::max(idade, 20 + r.n(4));
-    if (!titular && r.chance(6)) idade = 16 + r.n(3);
-    if (r.chance(4)) idade = 34 + r.n(posicao == kGoleiro ? 7 : 4);
-    j.idade = std::clamp(idade, 16, 40);
+    j.idade = idade;
+}
+
+// A position's ages drawn as the world keeps them; the starters take the
+// ones nearest their prime, so the draw itself stays untouched.
+std::vector<int> idadesdaposicao(Sorteio& r, int posicao, int n) {
+    std::vector<int> v(static_cast<size_t>(n));
+    for (int& x : v) x = sorteiaidade(r, posicao);
+    std::stable_sort(v.begin(), v.end(), [](int a, int b) { return std::abs(a - 27) < std::abs(b - 27); });
+    return v;
 }
 
 // Foreign players by where they are bought from; weights per country.
@@ -491,20 +533,23 @@ private:
     }
 
     void geraelenco(Clube& c) {
-        // 18 players: 2 keepers, 3 full-backs, 4 centre-backs, 5 midfielders, 4 forwards;
-        // stronger clubs carry more.
-        int n = std::min(25, 18 + r_.n(5) + (c.nivel >= 15 ? 2 : 0) + (c.nivel >= 20 ? 1 : 0));
+        // From 18 players (2 keepers, 3 full-backs, 4 centre-backs, 5 midfielders,
+        // 4 forwards) the extras, or the two fewer, go by position in this order.
+        const int n = sorteiaelenco(r_, c.nivel);
         int qtd[5] = {2, 3, 4, 5, 4};
         static constexpr int kExtras[7] = {kMeioCampo, kZagueiro, kAtacante, kGoleiro, kLateral, kMeioCampo, kAtacante};
+        static constexpr int kMenos[2] = {kAtacante, kZagueiro};
         for (int i = 0; i < n - 18; ++i) qtd[kExtras[i]]++;
+        for (int i = 0; i < 18 - n; ++i) qtd[kMenos[i]]--;
         bool tresAtacantes = r_.chance(30);
         int titulares[5] = {1, 2, 2, tresAtacantes ? 3 : 4, tresAtacantes ? 3 : 2};
         int estrelas = c.nivel >= 19 ? 1 + r_.n(3) : c.nivel >= 15 ? r_.n(2) : c.nivel >= 11 && r_.chance(10) ? 1 : 0;
         std::vector<int> doclube;
-        for (int pos = 0; pos < 5; ++pos)
+        for (int pos = 0; pos < 5; ++pos) {
+            const std::vector<int> idades = idadesdaposicao(r_, pos, qtd[pos]);
             for (int k = 0; k < qtd[pos]; ++k) {
                 Jogador j;
-                preenchejogador(r_, j, pos, k < titulares[pos]);
+                preenchejogador(r_, j, pos, k < titulares[pos], idades[static_cast<size_t>(k)]);
                 if (pos == kLateral && k < 2) j.lado = k;  // one starter on each side
                 j.pais = nacionalidade(r_, c.pais, c.nivel);
                 j.nome = nomes_.jogador(j.pais);
@@ -513,6 +558,7 @@ private:
                 doclube.push_back(static_cast<int>(jogadores.size()));
                 jogadores.push_back(std::move(j));
             }
+        }
         // Stars among the starters, forwards and midfielders first.
         for (int s = 0; s < estrelas; ++s) {
             for (int t = 0; t < 20; ++t) {
@@ -521,7 +567,6 @@ private:
                 if (!j.titular || j.estrela || (j.posicao < kMeioCampo && r_.chance(60))) continue;
                 j.estrela = true;
                 j.nota += 7;
-                j.idade = std::clamp(j.idade, 22, 32);
                 break;
             }
         }
@@ -565,7 +610,7 @@ private:
                     } else {
                         // Plays somewhere we do not model: a player of the team only.
                         Jogador j;
-                        preenchejogador(r_, j, pos, false);
+                        preenchejogador(r_, j, pos, false, sorteiaidade(r_, pos));
                         j.pais = p;
                         j.nome = nomes_.jogador(p);
                         idx = static_cast<int>(jogadores.size());

@@ -1,6 +1,7 @@
 #include "match/estatisticas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <unordered_map>
 
@@ -24,6 +25,9 @@ struct Indice {
     const void* dados = nullptr;
     size_t tamanho = 0;
     uint64_t ultima = 0;  // key of the last entry: a list replaced in the same memory shows
+    // The season list keeps every season: its index holds only the season
+    // asked about, so that a season's cost does not grow with the career.
+    int32_t temporada = INT32_MIN;
 };
 
 uint64_t chave(int32_t a, int32_t b, int32_t c = 0) {
@@ -31,14 +35,22 @@ uint64_t chave(int32_t a, int32_t b, int32_t c = 0) {
            (static_cast<uint64_t>(static_cast<uint32_t>(b)) << 12) ^ static_cast<uint32_t>(c) * 0x9E3779B1ull;
 }
 
+int32_t temporadade(const contagem_&) { return INT32_MIN; }
+int32_t temporadade(const estatistica_& e) { return e.temporada; }
+
+// `temporada`: INT32_MIN for the lists of one season, else the season asked.
 template <class T, class K>
-int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual) {
-    if (ind.dados != lista.data() || ind.tamanho != lista.size() || (!lista.empty() && chave(lista.back()) != ind.ultima)) {
+int32_t acha(std::vector<T>& lista, Indice& ind, uint64_t k, K igual, int32_t temporada = INT32_MIN) {
+    if (ind.dados != lista.data() || ind.tamanho != lista.size() || ind.temporada != temporada ||
+        (!lista.empty() && chave(lista.back()) != ind.ultima)) {
         ind.mapa.clear();
-        ind.mapa.reserve(lista.size() * 2 + 1024);
+        ind.temporada = temporada;
+        size_t n = 0;
+        for (const T& x : lista) n += temporadade(x) == temporada;
+        ind.mapa.reserve(n * 2 + 1024);
         for (size_t i = lista.size(); i-- > 0;) {
             // Walking backwards leaves the first entry of a key in the map.
-            ind.mapa[chave(lista[i])] = static_cast<int32_t>(i);
+            if (temporadade(lista[i]) == temporada) ind.mapa[chave(lista[i])] = static_cast<int32_t>(i);
         }
         ind.dados = lista.data();
         ind.tamanho = lista.size();
@@ -71,7 +83,7 @@ void acrescenta(std::vector<T>& lista, Indice& ind, const T& r, uint64_t k) {
     const void* antes = lista.data();
     lista.push_back(r);
     if (antes == lista.data() && ind.dados == antes && ind.tamanho + 1 == lista.size()) {
-        ind.mapa.emplace(k, static_cast<int32_t>(lista.size() - 1));
+        if (temporadade(r) == ind.temporada) ind.mapa.emplace(k, static_cast<int32_t>(lista.size() - 1));
         ind.tamanho = lista.size();
         ind.ultima = k;
     } else {
@@ -92,9 +104,10 @@ contagem_& contagem(std::vector<contagem_>& lista, Indice& ind, int jogador, int
 estatistica_& linha(int jogador, int temporada, int clube) {
     auto& lista = carreira().estatisticas;
     const uint64_t k = chave(jogador, temporada, clube);
-    int32_t i = acha(lista, indestatisticas, k, [&](const estatistica_& e) {
-        return e.jogador == jogador && e.temporada == temporada && e.clube == clube;
-    });
+    int32_t i = acha(
+        lista, indestatisticas, k,
+        [&](const estatistica_& e) { return e.jogador == jogador && e.temporada == temporada && e.clube == clube; },
+        temporada);
     if (i < 0) {
         estatistica_ e{};
         e.jogador = jogador;

@@ -162,8 +162,8 @@ TEST_F(GerarMundo, ClubFilesAreCompleteWithUniqueNamesAndSensibleSquads) {
             if (vagavazia(e.nome[k])) continue;
             ++n;
             EXPECT_LE(e.nome[k].tamanho(), 20) << e.nome[k].str();
-            EXPECT_GE(e.idade[k], 16);
-            EXPECT_LE(e.idade[k], 40);
+            EXPECT_GE(e.idade[k], 17);
+            EXPECT_LE(e.idade[k], 41);
             ASSERT_LE(e.posicao[k], 4);
             porposicao[e.posicao[k]]++;
             titulares += e.titular[k];
@@ -188,17 +188,47 @@ TEST_F(GerarMundo, ClubFilesAreCompleteWithUniqueNamesAndSensibleSquads) {
                     EXPECT_TRUE(c == kFin || c == kDri || c == kVel || c == kCab || c == kCru) << c;
             }
         }
-        EXPECT_GE(n, 18);
+        EXPECT_GE(n, 16);
         EXPECT_LE(n, 25);
         EXPECT_EQ(titulares, 11);
         EXPECT_GE(porposicao[kGoleiro], 2);
         EXPECT_LE(porposicao[kGoleiro], 3);
         EXPECT_GE(porposicao[kLateral], 3);
-        EXPECT_GE(porposicao[kZagueiro], 4);
+        EXPECT_GE(porposicao[kZagueiro], 3);
         EXPECT_GE(porposicao[kMeioCampo], 5);
-        EXPECT_GE(porposicao[kAtacante], 4);
+        EXPECT_GE(porposicao[kAtacante], 3);
     }
     for (int p : {kBrasil, 11, 97, 65, 104, 3, 72}) EXPECT_GE(topo[p], 20) << nomepais(p);
+}
+
+// The world starts in the shape the life-cycle rules keep it in: nobody
+// retires before 36 and youth comes in at 17..20, so ages spread evenly
+// from 20 to 35 with a short tail, not as one cohort that ages together.
+TEST_F(GerarMundo, AgesAndSquadsStartWhereTheLifeCycleKeepsThem) {
+    const Mundo& m = mundo();
+    int jogadores = 0, veteranos = 0, somaidades = 0, clubes = 0, somaelencos = 0;
+    std::map<int, int> porfaixa;  // five-year bands from 20
+    for (const auto& c : m.clubes) {
+        int n = 0;
+        for (int k = 0; k < kVagasElenco; ++k) {
+            if (vagavazia(c.elenco.nome[k])) continue;
+            const int idade = c.elenco.idade[k];
+            ++n;
+            somaidades += idade;
+            veteranos += idade >= 34;
+            if (idade >= 20 && idade < 35) ++porfaixa[(idade - 20) / 5];
+        }
+        jogadores += n;
+        somaelencos += n;
+        ++clubes;
+    }
+    ASSERT_GT(jogadores, 10000);
+    const double media = static_cast<double>(somaidades) / jogadores;
+    EXPECT_NEAR(media, 27.4, 0.3);
+    EXPECT_NEAR(100.0 * veteranos / jogadores, 15.8, 1.0);
+    // Three even bands: no cohort.
+    for (const auto& [faixa, n] : porfaixa) EXPECT_NEAR(static_cast<double>(n) / jogadores, 0.28, 0.02) << faixa;
+    EXPECT_NEAR(static_cast<double>(somaelencos) / clubes, 20.8, 0.4);
 }
 
 TEST_F(GerarMundo, EveryClubAndNationalTeamNameReadsOnItsColours) {
