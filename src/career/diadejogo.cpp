@@ -10,6 +10,7 @@
 #include "club/tecnicos.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
+#include "competitions/continentais.h"
 #include "competitions/matamata.h"
 #include "competitions/estaduais.h"
 #include "competitions/registro.h"
@@ -501,6 +502,7 @@ void prepara_jogo(int slot, int tipo, int partida, int mandante, int visitante) 
     m.partida = partida;
     m.divisao = h.divisao;
     m.competicao = achacompeticao(tipo, h.pais, h.divisao, h.estado, h.grupoestadual);
+    if (tipo == kMundial) m.local.set(localmundial(carreira().estado.temporada));
     const bool declubes = tipo == kLivre || tipo == kLiga || tipo == kCopa || tipo == kEstadual || tipo == kInter1 ||
                           tipo == kInter2 || tipo == kRecopa;
     m.publico = m.renda = 0;

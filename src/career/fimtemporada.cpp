@@ -343,7 +343,7 @@ std::vector<LinhaResumo> resumonacional(int indicepais) {
         l.competicao = std::to_string(d) + "ª Divisão";
         l.campeao = colocado(campeao, premioliga(d, 1));
         l.vice = colocado(titulode(comp, t, 2), premioliga(d, 2));
-        l.artilheiro = artilheirode(comp, t, d == 1 ? valorpremioartilheiro(kLiga) : 0);
+        l.artilheiro = artilheirode(comp, t, valorpremioartilheiro(kLiga));
         v.push_back(l);
     }
     const int copa = achacompeticao(kCopa, pais);
@@ -352,7 +352,7 @@ std::vector<LinhaResumo> resumonacional(int indicepais) {
         l.competicao = nomecompeticao(copa);
         l.campeao = colocado(campeao, valorpremiocopa(1));
         l.vice = colocado(titulode(copa, t, 2), valorpremiocopa(2));
-        l.artilheiro = artilheirode(copa, t, 0);
+        l.artilheiro = artilheirode(copa, t, valorpremioartilheiro(kCopa));
         v.push_back(l);
     }
     return v;
@@ -384,23 +384,23 @@ std::vector<LinhaResumo> resumointernacional() {
         const int comp = entrada(x);
         const historico_* campeao = comp > 0 ? titulode(comp, t, 1) : nullptr;
         if (!campeao) continue;
-        auto premio = [&](int colocacao) -> int64_t {
+        // What the club was paid: the European edition pays the larger prize,
+        // and clubs of countries not played are paid nothing.
+        auto premio = [&](const historico_* h, int colocacao) -> int64_t {
+            if (!h || !recebepremiocontinental(h->clube)) return 0;
             switch (x.tipo) {
                 case kMundial: return valorpremiomundial(colocacao);
-                case kInter1: {
-                    const bool europeu = clubevalido(campeao->clube) &&
-                                         confederacao(c.clubes[static_cast<size_t>(campeao->clube)].pais) != 1;
-                    return valorpremiointer1(colocacao, europeu);
-                }
+                case kInter1: return valorpremiointer1(colocacao, x.subtipo == 0);
                 case kInter2: return valorpremiointer2(colocacao);
                 default: return valorpremiorecopa(colocacao);
             }
         };
+        const historico_* vice = titulode(comp, t, 2);
         LinhaResumo l;
         l.competicao = x.nome;
-        l.campeao = colocado(campeao, premio(1));
-        l.vice = colocado(titulode(comp, t, 2), premio(2));
-        l.artilheiro = artilheirode(comp, t, 0);
+        l.campeao = colocado(campeao, premio(campeao, 1));
+        l.vice = colocado(vice, premio(vice, 2));
+        l.artilheiro = artilheirode(comp, t, valorpremioartilheiro(x.tipo));
         v.push_back(l);
     }
     return v;
@@ -448,7 +448,7 @@ void demite(int clube, std::vector<int>& demitidos) {
     texto += nomeclube(clube) +
              " resolveu lhe demitir, nosso time está fora do próximo campeonato nacional. Boa sorte em um novo clube.";
     demitirTecnico(clube, tecnico);
-    tecnicoparanovato(clube);
+    tecnicoparanovato(clube, tecnico);
     demitidos.push_back(tecnico);
     decisoes().mensagem(texto);
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/comandos.h"
 #include "data/enums.h"
@@ -31,7 +32,9 @@ constexpr const char* kUso =
     "TIME: o nome do arquivo do clube (sem .q12), ou o código do país com --selecao.\n"
     "Campos do clube: nome, nomecompleto, tecnico, estadio, escudo, pais, estado, nivel, reputacao,\n"
     "corfundo, cortexto (#RRGGBB), corcamisa; da seleção: tecnico, nivel, corfundo, cortexto, simbolo.\n"
-    "VAGA: o número mostrado na coluna # de 'mostrar'.\n";
+    "VAGA: o número mostrado na coluna # de 'mostrar'.\n"
+    "Um arquivo de clube danificado (curto ou com valores fora da lista) só é gravado com --sobrescrever;\n"
+    "com um deles na pasta o comando termina com código 3.\n";
 
 int uso() {
     std::fputs(kUso, stderr);
@@ -183,6 +186,7 @@ bool pares(const std::vector<std::string>& p, size_t de, D& d, F campo, std::str
 struct Contexto {
     Editor e;
     Alvo alvo;
+    bool sobrescrever = false;  // --sobrescrever: the user confirms writing over a damaged club file
 };
 
 // Loads the editor's copy of the database and finds the named club or national team.
@@ -210,8 +214,15 @@ bool abre(Contexto& x, const std::string& nome, bool selecao, bool precisa = tru
             std::fprintf(stderr, "Clube não encontrado: teams/%s.q12\n", nome.c_str());
             return false;
         }
+        if (x.sobrescrever) aceitadanificado(x.e, x.alvo.indice);
     }
     return true;
+}
+
+bool danificado(const Editor& e) {
+    for (const ClubeEditor& c : e.clubes)
+        if (!c.defeito.empty()) return true;
+    return false;
 }
 
 int listar(const Editor& e, bool selecoes) {
@@ -375,12 +386,10 @@ int novaselecao(Contexto& x, const std::vector<std::string>& p) {
     return resultado(adicionaselecao(x.e, d), "Seleção criada: " + std::string(nomepais(d.pais)));
 }
 
-int editor(const Args& a) {
-    const auto p = posicionais(a, {"--semente", "--pasta"});
+int executa(const Args& a, const std::vector<std::string>& p, Contexto& x) {
     const bool selecao = temopcao(a, "--selecao");
     if (p.empty()) return uso();
     const std::string& acao = p[0];
-    Contexto x;
     if (acao == "listar" && p.size() == 1) {
         if (!abre(x, "", false, false)) return 1;
         return listar(x.e, temopcao(a, "--selecoes"));
@@ -399,11 +408,20 @@ int editor(const Args& a) {
     return uso();
 }
 
+int editor(const Args& a) {
+    Contexto x;
+    x.sobrescrever = temopcao(a, "--sobrescrever");
+    const int rc = executa(a, posicionais(a, {"--semente", "--pasta"}), x);
+    // Damaged club files were met (each named in a warning): the run is not clean.
+    if (rc == 0 && danificado(x.e)) return 3;
+    return rc;
+}
+
 }  // namespace
 
 REGISTRA_COMANDO("editor",
                  "listar|mostrar|definir|jogador|novo-clube|excluir|nova-selecao ...: o editor de times "
                  "(quadrela-cli editor para o uso completo)",
-                 editor, {{"--selecao"}, {"--selecoes"}}, 16);
+                 editor, {{"--selecao"}, {"--selecoes"}, {"--sobrescrever"}}, 16);
 
 }  // namespace q12::cli

@@ -1,5 +1,6 @@
 // "jogar": a new career played headless, every human deciding as the computer
 // would, up to the season's end or a number of match days.
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -254,11 +255,25 @@ void imprimetexto(const Resumo& r) {
 const char* const kChavesEntradas[] = {"ingressos", "vendajogadores", "premios", "emprestimobanco", "patrocinio"};
 const char* const kChavesSaidas[] = {"comprajogadores", "estadio", "salarios", "juros", "multarescisao", "diversos"};
 
-void imprimefinancas() {
+// The played clubs, and the extra clubs whose money moved (they trade with
+// the played ones, so sales and purchases only add up with them).
+std::vector<int> clubescomfinancas() {
     const Carreira& c = carreira();
+    std::vector<int> v;
+    for (int i = 0; i < static_cast<int>(std::min(c.clubes.size(), c.financas.size())); ++i) {
+        if (i >= c.estado.nclubes) {
+            const Livro l = livrocaixa(i);
+            if (l.totalentradas == 0 && l.totalsaidas == 0 && l.acerto == 0) continue;
+        }
+        v.push_back(i);
+    }
+    return v;
+}
+
+void imprimefinancas() {
     std::printf("\nFinanças dos clubes:\n");
     std::printf("  %s %15s %13s %13s %13s\n", alinha("Clube", 25).c_str(), "Caixa", "Entradas", "Saídas", "Saldo");
-    for (int i = 0; i < c.estado.nclubes; ++i) {
+    for (const int i : clubescomfinancas()) {
         const Livro l = livrocaixa(i);
         std::printf("  %s %15s %13s %13s %13s\n", alinha(nomeclube(i), 25).c_str(), textocifrao(l.caixa).c_str(),
                     textocifrao(l.totalentradas).c_str(), textocifrao(l.totalsaidas).c_str(),
@@ -268,6 +283,8 @@ void imprimefinancas() {
         for (const auto* lista : {&l.entradas, &l.saidas})
             for (const LinhaLivro& x : *lista)
                 if (x.valor != 0) linhas += std::string(linhas.empty() ? "" : ", ") + x.rotulo + " " + textocifrao(x.valor);
+        if (l.acerto != 0)
+            linhas += std::string(linhas.empty() ? "" : ", ") + "Acerto na contratação " + textocifrao(l.acerto);
         if (!linhas.empty()) std::printf("      %s\n", linhas.c_str());
     }
 }
@@ -275,14 +292,18 @@ void imprimefinancas() {
 std::string jsonfinancas() {
     const Carreira& c = carreira();
     std::string s = "  \"financas\": [";
-    for (int i = 0; i < c.estado.nclubes; ++i) {
+    bool primeiro = true;
+    for (const int i : clubescomfinancas()) {
         const Livro l = livrocaixa(i);
-        s += i ? ",\n    " : "\n    ";
-        s += "{\"clube\": " + json(nomeclube(i)) + ", \"caixa\": " + std::to_string(l.caixa);
+        s += primeiro ? "\n    " : ",\n    ";
+        primeiro = false;
+        s += "{\"clube\": " + json(nomeclube(i)) + ", \"jogado\": " + (i < c.estado.nclubes ? "true" : "false") +
+             ", \"caixa\": " + std::to_string(l.caixa);
         for (size_t k = 0; k < l.entradas.size(); ++k)
             s += std::string(", \"") + kChavesEntradas[k] + "\": " + std::to_string(l.entradas[k].valor);
         for (size_t k = 0; k < l.saidas.size(); ++k)
             s += std::string(", \"") + kChavesSaidas[k] + "\": " + std::to_string(l.saidas[k].valor);
+        s += ", \"acertotecnico\": " + std::to_string(l.acerto);
         s += ", \"salariosemanal\": " + std::to_string(l.salariosemanal) + ", \"saldo\": " + std::to_string(l.saldo) + "}";
     }
     return s + "\n  ],\n";
@@ -721,14 +742,23 @@ int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
     return 0;
 }
 
+// Far more seasons than anyone waits for, yet a count that ends.
+constexpr int kMaxTemporadas = 1000;
+
 bool leDias(const Args& a, long long& dias) {
     if (temopcao(a, "--dias") && (!opcaointeira(a, "--dias", dias) || dias < 0)) {
         std::fprintf(stderr, "Use --dias N (N >= 0)\n");
         return false;
     }
     long long temporadas = 0;
-    if (temopcao(a, "--temporadas") && (!opcaointeira(a, "--temporadas", temporadas) || temporadas < 1)) {
-        std::fprintf(stderr, "Use --temporadas N (N >= 1)\n");
+    if (temopcao(a, "--temporadas") &&
+        (!opcaointeira(a, "--temporadas", temporadas) || temporadas < 1 || temporadas > kMaxTemporadas)) {
+        std::fprintf(stderr, "Use --temporadas N (1 <= N <= %d)\n", kMaxTemporadas);
+        return false;
+    }
+    // The checks run at each season's turn: without seasons they would never run.
+    if (temopcao(a, "--verificar") && !temopcao(a, "--temporadas")) {
+        std::fprintf(stderr, "--verificar só vale com --temporadas N\n");
         return false;
     }
     return true;

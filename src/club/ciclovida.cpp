@@ -7,6 +7,7 @@
 #include "club/demissao.h"
 #include "club/contratos.h"
 #include "club/mercado.h"
+#include "club/tecnicos.h"
 #include "club/movimento.h"
 #include "club/valores.h"
 #include "data/ajudantes.h"

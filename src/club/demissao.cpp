@@ -68,18 +68,4 @@ void demitirTecnico(int clube, int tecnico) {
     if (c.estado.estadual) marcaestaduaishumanos();
 }
 
-int novoTecnico(int clube, std::string_view nome) {
-    Carreira& c = carreira();
-    if (clube < 0 || clube >= static_cast<int>(c.clubes.size())) return -1;
-    const clube_& cl = c.clubes[static_cast<size_t>(clube)];
-    tecnico_ t = tecnicovazio();
-    t.nome.set(nome);
-    t.clube = -1;
-    t.ultimoclube = clube;
-    t.divisao = cl.divisao;
-    t.pais = cl.pais;
-    c.tecnicos.push_back(t);
-    return static_cast<int>(c.tecnicos.size()) - 1;
-}
-
 }  // namespace q12

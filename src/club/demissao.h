@@ -17,10 +17,4 @@ void demitirTecnico(int clube, int tecnico);
 // offers reset, fresh contracts.
 void renovaelenco(int clube);
 
-// novoTecnico: a retiring player of `clube` turns manager. An idle computer
-// manager is appended (name in Windows-1252, cut to 25 characters) with the
-// club as his last and its division and country. Returns his index, or -1
-// for an unknown club.
-int novoTecnico(int clube, std::string_view nome);
-
 }  // namespace q12

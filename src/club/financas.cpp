@@ -73,6 +73,14 @@ int32_t satura32(int64_t valor) {
     return static_cast<int32_t>(valor);
 }
 
+int64_t unidadescaixa(dinheiro caixa) {
+    int64_t q = caixa / kEscalaDinheiro;
+    const int64_t r = caixa % kEscalaDinheiro;  // same sign as caixa
+    const int64_t dobro = 2 * (r < 0 ? -r : r);
+    if (dobro > kEscalaDinheiro || (dobro == kEscalaDinheiro && q % 2 != 0)) q += r < 0 ? -1 : 1;
+    return q;
+}
+
 void lancadinheiro(int clube, int32_t financas_::*linha, int64_t valor) {
     Carreira& c = carreira();
     if (clube < 0 || clube >= static_cast<int>(c.clubes.size())) return;
@@ -86,11 +94,27 @@ void lancadinheiro(int clube, int32_t financas_::*linha, int64_t valor) {
     avisa(clube);
 }
 
+void acertacaixa(int clube, int64_t novo) {
+    Carreira& c = carreira();
+    if (!clubevalido(clube)) return;
+    dinheiro& caixa = c.clubes[static_cast<size_t>(clube)].caixa;
+    int64_t acerto = novo - unidades(caixa);
+    somacaixa(caixa, acerto);
+    if (financas_* f = livro(clube)) {
+        acerto += f->emprestimobanco;
+        f->emprestimobanco = 0;
+        f->acertotecnico = satura32(static_cast<int64_t>(f->acertotecnico) + acerto);
+    }
+    avisa(clube);
+}
+
 AvisoCaixa poeavisocaixa(AvisoCaixa aviso) {
     AvisoCaixa velho = avisocaixa;
     avisocaixa = aviso;
     return velho;
 }
+
+bool recebepremiocontinental(int clube) { return depaisjogado(clube); }
 
 int64_t valorpremiocopa(int colocacao) { return porcolocacao(colocacao, 4'000'000, 2'000'000); }
 int64_t valorpremiointer1(int colocacao, bool campeaoeuropeu) {
@@ -249,7 +273,8 @@ Livro livrocaixa(int clube) {
     l.saldo = l.totalentradas - l.totalsaidas;
     l.juros = jurossemanais(clube);
     l.salariosemanal = f->salariosemanal;
-    l.caixa = unidades(carreira().clubes[static_cast<size_t>(clube)].caixa);
+    l.caixa = unidadescaixa(carreira().clubes[static_cast<size_t>(clube)].caixa);
+    l.acerto = f->acertotecnico;
     return l;
 }
 
@@ -267,7 +292,7 @@ void registracaixa() {
     for (int s = 0; s < std::min(e.nhumanos, kMaxHumanos); ++s) {
         const int clube = e.clubeshumanos[s];
         if (!clubevalido(clube)) continue;
-        caixadia_ p{clube, e.diaatual, c.hoje, unidades(c.clubes[static_cast<size_t>(clube)].caixa)};
+        caixadia_ p{clube, e.diaatual, c.hoje, unidadescaixa(c.clubes[static_cast<size_t>(clube)].caixa)};
         // Today's points sit at the end of the list.
         auto it = std::find_if(h.rbegin(), h.rend(), [&](const caixadia_& x) { return x.data < c.hoje || x.clube == clube; });
         if (it != h.rend() && it->clube == clube && it->data == c.hoje) *it = p;
@@ -281,7 +306,7 @@ std::vector<caixadia_> pontoscaixa(int clube) {
     if (!clubevalido(clube)) return v;
     for (const caixadia_& p : c.historicocaixa)
         if (p.clube == clube && p.data < c.hoje) v.push_back(p);
-    v.push_back({clube, c.estado.diaatual, c.hoje, unidades(c.clubes[static_cast<size_t>(clube)].caixa)});
+    v.push_back({clube, c.estado.diaatual, c.hoje, unidadescaixa(c.clubes[static_cast<size_t>(clube)].caixa)});
     return v;
 }
 

@@ -12,16 +12,26 @@ namespace q12 {
 // Saturates a 64-bit amount into the 32-bit range of the stored fields.
 int32_t satura32(int64_t valor);
 
+// Cash in whole units, rounded half to even (not cut toward zero).
+int64_t unidadescaixa(dinheiro caixa);
+
 // Adds valor (whole units, negative for a payment) to the club's cash and the
 // same amount, as a positive figure for payments, to the ledger line. Lines
 // are 32-bit and saturate; cash is 64-bit fixed point. Out-of-range clubs are
 // ignored.
 void lancadinheiro(int clube, int32_t financas_::*linha, int64_t valor);
 
+// A manager's hire sets the club's cash to `novo` whole units (the fraction
+// stays) and writes off its bank loan; both go to `acertotecnico`, not to a
+// ledger line, so every line keeps its meaning.
+void acertacaixa(int clube, int64_t novo);
+
 // --- Prizes and awards, booked on "Prêmios" ----------------------------------
 // colocacao 1 is the champion, 2 the runner-up; other placings pay nothing.
 // The continental ones pay only clubs of the played countries.
 int64_t valorpremiocopa(int colocacao);
+// Whether the club is paid the continental and Club World Cup prizes.
+bool recebepremiocontinental(int clube);
 // The first continental cup pays more when its champion is European.
 int64_t valorpremiointer1(int colocacao, bool campeaoeuropeu);
 int64_t valorpremiointer2(int colocacao);
@@ -81,6 +91,9 @@ struct Livro {
     int64_t juros = 0;           // weekly interest; 0 without a loan
     int64_t salariosemanal = 0;
     int64_t caixa = 0;           // whole units
+    // Set by a hire (no line of its own): saldo + acerto is the season's cash
+    // change when the season began without a loan.
+    int64_t acerto = 0;
 };
 Livro livrocaixa(int clube);
 // "$" and digits grouped by blanks: "$1 500 000", "-$30 000".

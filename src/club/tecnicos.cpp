@@ -326,7 +326,6 @@ void contratarTecnico(int clube, int tecnico) {
     t.contratado = 5;
     cl.diretoria = 100;
     cl.torcida = 80;
-    if (static_cast<size_t>(clube) < c.financas.size()) c.financas[static_cast<size_t>(clube)].emprestimobanco = 0;
     const int dv = std::clamp(cl.divisao, 0, 4);
     for (int k = 0; k < 4; ++k) cl.precos[k] = c.precosdivisao[dv][k];
     if (t.humano) {
@@ -342,9 +341,7 @@ void contratarTecnico(int clube, int tecnico) {
         if (c.estado.estadual) marcaestaduaishumanos();
         renovaelenco(clube);
     }
-    // The new cash goes through the books, so cash and ledger stay in step.
-    const int64_t novo = caixainicial(cl.divisao) - unidades(cl.caixa);
-    lancadinheiro(clube, novo >= 0 ? &financas_::patrocinio : &financas_::diversos, novo);
+    acertacaixa(clube, caixainicial(cl.divisao));
     c.contratacoestecnicos.push_back({tecnico, c.estado.temporada, clube});
 }
 
@@ -723,12 +720,14 @@ void registroTecnico(int tecnico, int clube, int valor, const char* codigo) {
     }
 }
 
-int novoTecnico(int clube, const std::string& nome1252) {
+int novoTecnico(int clube, std::string_view nome1252) {
     if (!clubevalido(clube)) return -1;
     Carreira& c = C();
     tecnico_ t = tecnicovazio();
     const clube_& cl = CL(clube);
-    t.nome.set(nome1252.empty() ? nomegerado(cl.pais) : nome1252.substr(0, 25));
+    // An empty name would make him a free entry kept for the humans.
+    if (nome1252.empty()) t.nome.set(nomegerado(cl.pais));
+    else t.nome.set(nome1252.substr(0, 25));
     t.ultimoclube = clube;
     t.divisao = cl.divisao;
     t.pais = cl.pais;
@@ -757,8 +756,8 @@ void pontostecnico(int tecnico, int pontos) {
 
 // A newcomer takes an idle manager as he is: its confidence, prices and cash
 // were already set by its promotion.
-void tecnicoparanovato(int clube) {
-    if (!clubevalido(clube) || tecnicovalido(CL(clube).tecnico)) return;
+int tecnicoparanovato(int clube, int sai) {
+    if (!clubevalido(clube) || tecnicovalido(CL(clube).tecnico)) return -1;
     const int t = substitutoHumano(clube, false);
     tecnico_& m = TE(t);
     CL(clube).tecnico = t;
@@ -766,6 +765,8 @@ void tecnicoparanovato(int clube) {
     m.ativo = 1;
     m.contratado = 5;
     C().contratacoestecnicos.push_back({t, C().estado.temporada, clube});
+    if (tecnicovalido(sai)) evento(clube, sai, t, 5);
+    return t;
 }
 
 void ofertasfimtemporada() {

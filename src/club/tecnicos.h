@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/historico.h"
@@ -68,8 +69,11 @@ void ofertasdesempregados();
 
 // codes: "j", "v", "d", "pr", "tit"
 void registroTecnico(int tecnico, int clube, int valor, const char* codigo);
-// An idle computer manager made from a retiring player; returns his index.
-int novoTecnico(int clube, const std::string& nome1252);
+// novoTecnico: a retiring player of `clube` turns manager. An idle computer
+// manager is appended (name in Windows-1252, cut to 25 characters; a name is
+// made up when empty) with the club as his last and its division and
+// country. Returns his index, or -1 for an unknown club.
+int novoTecnico(int clube, std::string_view nome1252);
 
 // Sackings and hires of the running program, for headless reports; not saved.
 struct eventotecnico_ {
@@ -84,7 +88,9 @@ std::vector<eventotecnico_>& eventostecnicos();
 // --- Steps called by the match day, the day cycle and the season end ---------
 void registrotecnico(int jogo);              // both managers' records after a final whistle
 void pontostecnico(int tecnico, int pontos); // a title: "tit" and its points
-void tecnicoparanovato(int clube);           // a club without a manager gets one
+// A club without a manager gets one; with `sai` (the human dismissed because
+// the club left the league) the change is recorded. Returns the new manager.
+int tecnicoparanovato(int clube, int sai = -1);
 void ofertasfimtemporada();                  // employed humans, after the last day
 void ofertasmeiotemporada();                 // employed humans mid-season, then the unemployed
 void trocatecnicos();                        // the computer managers' sackings

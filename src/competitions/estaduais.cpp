@@ -416,7 +416,7 @@ void continuacampeoes() {
                  " resolveu lhe demitir, nosso time está fora do próximo campeonato nacional. Boa sorte em um novo "
                  "clube.";
         demitirTecnico(j, tecnico);
-        tecnicoparanovato(j);
+        tecnicoparanovato(j, tecnico);
         decisoes().mensagem(texto);
     }
 }

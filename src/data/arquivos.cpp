@@ -181,20 +181,33 @@ bool selecaocompleta(const registroselecao_& r) {
     return goleiros >= 1 && linha >= 15;
 }
 
-Leitura leclube(const std::string& caminho, arquivoclube_& saida) {
+Leitura leclube(const std::string& caminho, arquivoclube_& saida, size_t* lidos) {
     std::vector<uint8_t> b;
     Leitura r;
     if (!lebytes(caminho, kTamanhoArquivoClube, b, r)) return r;
     saida = decodificaclube(b);
+    if (lidos) *lidos = b.size();
     return Leitura::ok;
 }
 
-Leitura leselecao(const std::string& caminho, arquivoselecao_& saida) {
+Leitura leselecao(const std::string& caminho, arquivoselecao_& saida, size_t* lidos) {
     std::vector<uint8_t> b;
     Leitura r;
     if (!lebytes(caminho, kTamanhoArquivoSelecao, b, r)) return r;
     saida = decodificaselecao(b);
+    if (lidos) *lidos = b.size();
     return Leitura::ok;
+}
+
+std::string defeitoclube(const arquivoclube_& a, size_t lidos) {
+    if (lidos < static_cast<size_t>(kTamanhoArquivoClube))
+        return "arquivo curto (" + formatonumero(static_cast<int64_t>(lidos)) + " de " +
+               formatonumero(kTamanhoArquivoClube) + " bytes)";
+    const cabecalho_& c = a.cab;
+    if (c.pais >= kNumPaises) return "país " + std::to_string(c.pais) + " fora da lista";
+    if (c.pais == kBrasil && c.estado >= kNumEstados) return "estado " + std::to_string(c.estado) + " fora da lista";
+    if (c.nivel > 25) return "nível " + std::to_string(c.nivel) + " fora de 0 a 25";
+    return "";
 }
 
 std::vector<uint8_t> bytesgravados(arquivoclube_ a) {

@@ -151,8 +151,14 @@ std::vector<uint8_t> codificaselecao(const arquivoselecao_& a);
 bool clubecompleto(const elenco_& e);
 bool selecaocompleta(const registroselecao_& r);
 
-Leitura leclube(const std::string& caminho, arquivoclube_& saida);
-Leitura leselecao(const std::string& caminho, arquivoselecao_& saida);
+// `lidos`, when given, receives the number of bytes the file held (up to
+// the record's size), so a short file can be told from a whole one.
+Leitura leclube(const std::string& caminho, arquivoclube_& saida, size_t* lidos = nullptr);
+Leitura leselecao(const std::string& caminho, arquivoselecao_& saida, size_t* lidos = nullptr);
+// What is wrong with a club file read with `lidos` bytes, for a warning
+// (UTF-8): shorter than a club file, or a header country, state or level out
+// of range. Empty when the file is sound.
+std::string defeitoclube(const arquivoclube_& a, size_t lidos);
 // The bytes the writers store: they compute the complete flag (and clamp the
 // club level, count the national team's players).
 std::vector<uint8_t> bytesgravados(arquivoclube_ a);

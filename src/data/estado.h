@@ -330,7 +330,8 @@ struct lancesumula_ {
 };
 static_assert(sizeof(lancesumula_) == 24);
 
-// 32 bytes: a player at a place at the final whistle.
+// 32 bytes: a player at a place at the final whistle, or one who lost his
+// place without being replaced (a keeper sent off).
 struct atuacao_ {
     int32_t sumula;      // 0
     int32_t jogador;     // 4

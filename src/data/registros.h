@@ -309,7 +309,10 @@ struct financas_ {
     int32_t r0;
     int32_t salariosemanal;
     int32_t salarios;
-    int32_t r3;
+    // The cash a manager's hire set anew this season, with the bank loan it
+    // wrote off (signed): no ledger line books it, yet the lines and this sum
+    // to the cash change.
+    int32_t acertotecnico;
     int32_t ingressos;
     int32_t estadio;
     int32_t vendajogadores;

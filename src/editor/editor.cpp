@@ -67,6 +67,9 @@ Resposta grava(const std::string& rel, std::span<const uint8_t> bytes, bool novo
 // Writes a club as `novo` would be and only then takes it into the table.
 Resposta gravaclubeeditor(Editor& e, int clube, const arquivoclube_& novo) {
     ClubeEditor& c = e.clubes[static_cast<size_t>(clube)];
+    if (!c.defeito.empty())
+        return Resposta::falha("O arquivo " + relclube(c.arquivo) + " está danificado (" + c.defeito +
+                               "); confirme antes de gravar um clube inteiro por cima dele. Nada foi gravado.");
     const auto bytes = bytesgravados(novo);
     Resposta r = grava(relclube(c.arquivo), bytes, false);
     if (r.ok) c.dados = decodificaclube(bytes);
@@ -235,9 +238,13 @@ bool carregaeditor(Editor& e, const std::function<void(int, int)>& progresso, st
         const std::string& nome = nomes[static_cast<size_t>(i)];
         ClubeEditor c;
         c.arquivo = nome.substr(0, nome.size() - 4);
-        if (leclube(teams + "/" + nome, c.dados) != Leitura::ok) {
+        size_t lidos = 0;
+        if (leclube(teams + "/" + nome, c.dados, &lidos) != Leitura::ok) {
             e.avisos.push_back("teams/" + nome + ": não foi possível ler o arquivo");
         } else {
+            c.defeito = defeitoclube(c.dados, lidos);
+            if (!c.defeito.empty())
+                e.avisos.push_back("teams/" + nome + ": " + c.defeito + "; só será gravado com confirmação");
             // The header names the file it lives in; a longer real name still
             // writes back to its own file (the table keeps the real name).
             if (c.dados.cab.arquivo.view() != c.arquivo) c.dados.cab.arquivo.set(c.arquivo);
@@ -611,6 +618,12 @@ Resposta poeescudo(Editor& e, int clube, const std::string& dado) {
     arquivoclube_ novo = e.clubes[static_cast<size_t>(clube)].dados;
     novo.cab.escudo.set(escudo);
     return gravaclubeeditor(e, clube, novo);
+}
+
+bool aceitadanificado(Editor& e, int clube) {
+    if (!alvovalido(e, {false, clube})) return false;
+    e.clubes[static_cast<size_t>(clube)].defeito.clear();
+    return true;
 }
 
 Resposta salvaclube(Editor& e, int clube) {

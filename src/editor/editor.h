@@ -29,6 +29,9 @@ constexpr int kTamanhoNomeArquivo = 21;  // "Nome do arquivo:"
 struct ClubeEditor {
     std::string arquivo;
     arquivoclube_ dados;
+    // Why the file on disk is damaged (UTF-8; empty when sound): it is never
+    // written over until the user confirms (aceitadanificado).
+    std::string defeito;
 };
 
 // One national team: the file it came from (without ".s11"; empty until it
@@ -134,6 +137,9 @@ Resposta poecorcamisa(Editor& e, int clube, int classe);
 // Crest base name from the picture chooser (empty clears it).
 Resposta poeescudo(Editor& e, int clube, const std::string& escudo);
 Resposta salvaclube(Editor& e, int clube);  // F2: rewrites the file as it is
+// The user confirmed that the damaged club file may be written over as a
+// whole club file. False for an unknown club.
+bool aceitadanificado(Editor& e, int clube);
 
 struct DadosSelecao {
     int pais = 0;

@@ -232,6 +232,17 @@ int primeiramao(int volta) {
     return -1;
 }
 
+std::array<int, 2> penaltisdapartida(int partida) {
+    if (!partidavalida(partida)) return {0, 0};
+    const auto& t = carreira().tabela;
+    const jogo_& j = t[static_cast<size_t>(partida)];
+    if (j.penmandante || j.penvisitante) return {j.penmandante, j.penvisitante};
+    if (j.tipo != kCopa && j.tipo != kInter1 && j.tipo != kInter2 && j.tipo != kRecopa) return {0, 0};
+    const int ida = primeiramao(partida);
+    if (ida < 0) return {0, 0};
+    return {t[static_cast<size_t>(ida)].penmandante, t[static_cast<size_t>(ida)].penvisitante};
+}
+
 int vencedorconfronto(int ida, int volta) {
     if (!partidavalida(ida) || !partidavalida(volta)) return -1;
     auto& t = carreira().tabela;

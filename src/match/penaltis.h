@@ -16,6 +16,7 @@
 //     group's final whistles it plays the shoot-outs of the ties and single
 //     knock-out matches that the group ends level.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -100,6 +101,10 @@ int disputa_penaltis(int jogo, int clube1, int clube2, int partida, ModeloPenalt
 // of the same type and region with the two clubs swapped, looked for just
 // before it (where the calendar puts it) and then further back. -1 = none.
 int primeiramao(int volta);
+// The shoot-out that settled fixture `partida` (a single match, or either leg
+// of a tie: it is stored on the first leg), side 1 first as everywhere;
+// {0, 0} without one.
+std::array<int, 2> penaltisdapartida(int partida);
 // The club that goes through the tie of fixtures `ida` (leg 1) and `volta`
 // (leg 2), both played; -1 when not. A level tie with no shoot-out stored
 // gets the instant draw now, written into `ida`.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "data/aleatorio.h"
 #include "data/enums.h"
@@ -375,15 +377,32 @@ void avalia_jogo(int jogo, int s) {
         c.substituidos.push_back(
             {l.jogador, l.valor, l.passo, nota, s, l.clube, classecartao(l.jogador, lances), contusoesde(l.jogador, lances)});
     }
-    // 2. Everybody at a place at the final whistle, home side first.
+    // 2. Everybody at a place at the final whistle, home side first; then
+    // whoever took part and lost his place without being replaced (a keeper
+    // sent off gives his place to the new keeper), with the code he started at.
     for (int lado = 0; lado < 2; ++lado) {
         const escalacao_* e = escalacaodolado(m, lado);
         if (!e) continue;
         const int clube = lado == 0 ? m.mandante : m.visitante;
-        for (int k = 0; k < kLugares; ++k) {
-            const int p = e->titulares[k];
+        std::vector<std::pair<int, int>> jogaram;  // player, code
+        for (int k = 0; k < kLugares; ++k) jogaram.push_back({e->titulares[k], e->posicoes[k]});
+        auto listado = [&](int p) {
+            for (const auto& x : jogaram)
+                if (x.first == p) return true;
+            for (const auto& l : lances)
+                if (substituicao(l) && l.jogador == p) return true;
+            return false;
+        };
+        for (int k = 0; k < kLugares; ++k)
+            if (const int p = m.escalados[lado][k]; jogadorvalido(p) && !listado(p))
+                jogaram.push_back({p, m.posicoesescaladas[lado][k]});
+        for (const auto& l : lances)
+            if (substituicao(l) && l.clube == clube && jogadorvalido(l.valor) && !listado(l.valor))
+                jogaram.push_back({l.valor, codigopadrao(J(l.valor).posicao)});
+        for (size_t i = 0; i < jogaram.size(); ++i) {
+            const int p = jogaram[i].first;
             if (!jogadorvalido(p)) continue;
-            const int codigo = e->posicoes[k];
+            const int codigo = jogaram[i].second;
             const int cartao = classecartao(p, lances), contusoes = contusoesde(p, lances);
             aparece(p);
             const float nota = nota_jogador(p, jogo, clube, codigo, lances);

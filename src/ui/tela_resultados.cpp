@@ -250,16 +250,9 @@ void TelaResultados::enchegrade() {
         const clube_* v = clube(j.visitante);
         const bool humano = (m && m->humano) || (v && v->humano);
         QString placar = QString("%1  x  %2").arg(j.golsmandante).arg(j.golsvisitante);
-        int penm = j.penmandante, penv = j.penvisitante;
-        // A tie's shoot-out is stored on its first leg, side 1 (that leg's home club) first.
-        if (!penm && !penv && (j.tipo == kCopa || j.tipo == kInter1 || j.tipo == kInter2 || j.tipo == kRecopa)) {
-            const int ida = primeiramao(r.partida);
-            if (ida >= 0) {
-                penm = c.tabela[static_cast<size_t>(ida)].penvisitante;
-                penv = c.tabela[static_cast<size_t>(ida)].penmandante;
-            }
-        }
-        if (penm || penv) placar += QString("  (%1 x %2 pên.)").arg(penm).arg(penv);
+        // Side 1 first, as in the match report.
+        if (const auto pen = penaltisdapartida(r.partida); pen[0] || pen[1])
+            placar += QString("  (%1 x %2 pên.)").arg(pen[0]).arg(pen[1]);
         auto* a = new QTableWidgetItem(escudo(j.mandante), m ? qs(m->nome) : "?");
         a->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         a->setData(Qt::UserRole, r.partida);

@@ -78,17 +78,24 @@ TEST_F(FinancasTemporada, CaixaAndaComOLivroAteOFim) {
         }
     }
     ASSERT_GT(jogados, 100);
-    int pagaram = 0;
+    int pagaram = 0, contratacoes = 0;
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
         const Livro l = livrocaixa(i);
         const financas_& f = c.financas[static_cast<size_t>(i)];
         EXPECT_EQ(f.ingressos, gates[static_cast<size_t>(i)]);
         EXPECT_EQ(f.emprestimobanco, 0);  // nobody borrowed: no interest outside the lines
-        EXPECT_EQ(c.clubes[static_cast<size_t>(i)].caixa - inicio[static_cast<size_t>(i)], din(l.saldo));
+        // Each line holds only what its name says; a hire's new cash is apart.
+        EXPECT_EQ(f.diversos, 0);
+        if (!c.clubes[static_cast<size_t>(i)].humano) {
+            EXPECT_EQ(f.patrocinio, 0);
+        }
+        contratacoes += l.acerto != 0;
+        EXPECT_EQ(c.clubes[static_cast<size_t>(i)].caixa - inicio[static_cast<size_t>(i)], din(l.saldo + l.acerto));
         pagaram += f.salarios > 0;
     }
     EXPECT_GE(pagaram, 20);  // every league club paid its Sunday wages
+    EXPECT_GT(contratacoes, 0);  // the season had hires, so the reset was met
     // The human club's chart has a point for every day it saw.
     const int humano = c.estado.clubeshumanos[0];
     EXPECT_GE(static_cast<int>(pontoscaixa(humano).size()), dias / 2);

@@ -51,6 +51,28 @@ protected:
     }
 };
 
+// A damaged club file: warned about, never written over without
+// --sobrescrever, and the command ends with code 3 while it is there.
+TEST_F(CliEditor, ArquivoDanificadoTerminaComCodigo3) {
+    std::ifstream f(teams("alfa.q12"), std::ios::binary);
+    std::string curto(100, '\0');
+    f.read(curto.data(), 100);
+    f.close();
+    std::ofstream(teams("delta.q12"), std::ios::binary) << curto;
+    std::string s;
+    EXPECT_EQ(roda("listar", &s), 3) << s;
+    EXPECT_NE(s.find("Aviso: teams/delta.q12: arquivo curto (100 de 1 321 bytes)"), std::string::npos) << s;
+    EXPECT_EQ(roda("definir delta nivel 12", &s), 1) << s;
+    EXPECT_NE(s.find("O arquivo teams/delta.q12 está danificado (arquivo curto (100 de 1 321 bytes))"), std::string::npos) << s;
+    EXPECT_EQ(fs::file_size(teams("delta.q12")), 100u);
+    // A sound club is still written, but the run reports the damaged file.
+    EXPECT_EQ(roda("definir beta nivel 12", &s), 3) << s;
+    EXPECT_EQ(clube("beta").cab.nivel, 12);
+    EXPECT_EQ(roda("definir delta nivel 12 --sobrescrever", &s), 0) << s;
+    EXPECT_EQ(fs::file_size(teams("delta.q12")), static_cast<uintmax_t>(kTamanhoArquivoClube));
+    EXPECT_EQ(roda("listar", &s), 0) << s;
+}
+
 TEST_F(CliEditor, BadInputIsRefusedWithItsMessageAndNothingWritten) {
     const std::pair<const char*, const char*> casos[] = {
         {"mostrar nada", "Clube não encontrado: teams/nada.q12"},

@@ -18,6 +18,13 @@ std::string jogar(const std::string& args) {
     return s;
 }
 
+const std::regex kLinhaLivro(
+    "\\{\"clube\": \"([^\"]+)\", \"jogado\": (true|false), \"caixa\": (-?\\d+), \"ingressos\": (\\d+), "
+    "\"vendajogadores\": (\\d+), \"premios\": (\\d+), \"emprestimobanco\": (\\d+), \"patrocinio\": (\\d+), "
+    "\"comprajogadores\": (\\d+), \"estadio\": (\\d+), \"salarios\": (\\d+), \"juros\": (\\d+), "
+    "\"multarescisao\": (\\d+), \"diversos\": (\\d+), \"acertotecnico\": (-?\\d+), \"salariosemanal\": (\\d+), "
+    "\"saldo\": (-?\\d+)\\}");
+
 // Every played club's ledger: the text lists them all, and in the JSON each
 // club's balance is its entries minus its payments.
 TEST(CliFinancas, LivroDeCadaClube) {
@@ -25,25 +32,47 @@ TEST(CliFinancas, LivroDeCadaClube) {
     const size_t ini = texto.find("Finanças dos clubes:");
     ASSERT_NE(ini, std::string::npos) << texto;
     const std::string json = jogar("--dias 6 --json");
-    const std::regex linha(
-        "\\{\"clube\": \"([^\"]+)\", \"caixa\": (-?\\d+), \"ingressos\": (\\d+), \"vendajogadores\": (\\d+), "
-        "\"premios\": (\\d+), \"emprestimobanco\": (\\d+), \"patrocinio\": (\\d+), \"comprajogadores\": (\\d+), "
-        "\"estadio\": (\\d+), \"salarios\": (\\d+), \"juros\": (\\d+), \"multarescisao\": (\\d+), \"diversos\": "
-        "(\\d+), \"salariosemanal\": (\\d+), \"saldo\": (-?\\d+)\\}");
     int clubes = 0, comrenda = 0;
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), linha); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), kLinhaLivro); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         auto v = [&](int k) { return std::stoll(m[k].str()); };
-        const long long entradas = v(3) + v(4) + v(5) + v(6) + v(7);
-        const long long saidas = v(8) + v(9) + v(10) + v(11) + v(12) + v(13);
-        EXPECT_EQ(v(15), entradas - saidas) << m[1];
-        EXPECT_GT(v(2), 0) << m[1];
-        comrenda += v(3) > 0;
-        ++clubes;
+        const long long entradas = v(4) + v(5) + v(6) + v(7) + v(8);
+        const long long saidas = v(9) + v(10) + v(11) + v(12) + v(13) + v(14);
+        EXPECT_EQ(v(17), entradas - saidas) << m[1];
         EXPECT_NE(texto.find(m[1].str(), ini), std::string::npos) << m[1];
+        if (m[2] != "true") continue;
+        EXPECT_GT(v(3), 0) << m[1];
+        comrenda += v(4) > 0;
+        ++clubes;
     }
     EXPECT_EQ(clubes, 24);
     EXPECT_GE(comrenda, 18);  // three match days: nearly every league club has played at home
+}
+
+// The extra clubs trade with the played ones, so they are listed too once
+// their money moved: then the clubs' sales and purchases are the same money,
+// and no event books "Diversos".
+TEST(CliFinancas, VendasECompras) {
+    const std::string json = jogar("--dias 40 --json");
+    int jogados = 0, outros = 0;
+    long long vendas = 0, compras = 0;
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), kLinhaLivro); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        auto v = [&](int k) { return std::stoll(m[k].str()); };
+        EXPECT_EQ(v(14), 0) << m[1];
+        vendas += v(5);
+        compras += v(9);
+        if (m[2] == "true") {
+            ++jogados;
+        } else {
+            EXPECT_NE(v(4) + v(5) + v(6) + v(7) + v(8) + v(9) + v(10) + v(11) + v(12) + v(13) + v(15), 0) << m[1];
+            ++outros;
+        }
+    }
+    EXPECT_EQ(jogados, 24);
+    EXPECT_GT(outros, 0);
+    EXPECT_GT(vendas, 0);
+    EXPECT_EQ(vendas, compras);
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ TEST_F(CliRobusta, OpcoesDesconhecidasRepetidasOuSemValorSaoRecusadas) {
         {"motor -partidas 5", {"Opção desconhecida: -partidas", "--partidas N"}},
         {"partida A B C", {"Argumento inesperado: 'C'"}},
         {"paises 29", {"Argumento inesperado: '29'"}},
+        // A count that would run until killed, and a check that would never run.
+        {"jogar --temporadas 99999999999999", {"Use --temporadas N (1 <= N <= 1000)"}},
+        {"jogar --temporadas 1001", {"Use --temporadas N (1 <= N <= 1000)"}},
+        {"jogar --verificar", {"--verificar só vale com --temporadas N"}},
+        {"jogar --dias 3 --verificar", {"--verificar só vale com --temporadas N"}},
+        {"carregar x.s12 --verificar", {"--verificar só vale com --temporadas N"}},
     };
     for (const auto& [args, msgs] : casos) {
         std::string s;

@@ -291,6 +291,24 @@ TEST_F(Lancamentos, LivroSomaEntradasESaidas) {
     EXPECT_EQ(textocifrao(0), "$0");
 }
 
+// Cash in whole units is rounded, half to even, on both sides of zero; the
+// ledger and the money chart show the rounded figure.
+TEST_F(Lancamentos, CaixaArredondadoEmUnidades) {
+    struct Caso {
+        dinheiro caixa;
+        int64_t unidades;
+    } casos[] = {{din(7) + 4999, 7},   {din(7) + 5001, 8},   {din(2) + 5000, 2},   {din(3) + 5000, 4},
+                 {-(din(5) + 6000), -6}, {-(din(5) + 4000), -5}, {-(din(2) + 5000), -2}, {-(din(3) + 5000), -4},
+                 {-6000, -1},          {0, 0},               {din(-42), -42}};
+    Carreira& c = carreira();
+    for (const Caso& k : casos) {
+        EXPECT_EQ(unidadescaixa(k.caixa), k.unidades) << k.caixa;
+        c.clubes[1].caixa = k.caixa;
+        EXPECT_EQ(livrocaixa(1).caixa, k.unidades) << k.caixa;
+        EXPECT_EQ(pontoscaixa(1).back().caixa, k.unidades) << k.caixa;
+    }
+}
+
 TEST_F(Lancamentos, HistoricoDoCaixaUmPontoPorDia) {
     Carreira& c = carreira();
     c.estado.nhumanos = 1;

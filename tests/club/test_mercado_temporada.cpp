@@ -42,11 +42,12 @@ struct DecisoesAoAcaso : DecisoesAutomaticas {
     bool pedidoemprestimo(int, int, int, bool) override { return sorteia(); }
 };
 
-// Whole units of every ledger line that moves cash with its sign; the weekly
-// bill and the latest interest are figures, not bookings.
+// Whole units of every ledger line that moves cash with its sign, and the
+// cash a hire set anew; the weekly bill and the latest interest are figures,
+// not bookings.
 int64_t somalinhas(const financas_& f) {
     return static_cast<int64_t>(f.ingressos) + f.vendajogadores + f.premios + f.patrocinio + f.emprestimobanco -
-           f.salarios - f.estadio - f.comprajogadores - f.multarescisao - f.diversos;
+           f.salarios - f.estadio - f.comprajogadores - f.multarescisao - f.diversos + f.acertotecnico;
 }
 
 class TemporadaMercado : public teste::Fixture {

@@ -6,6 +6,7 @@
 #include "career/verificacao.h"
 #include "club/demissao.h"
 #include "club/tecnicos.h"
+#include "club/financas.h"
 #include "comum/fixture.h"
 #include "data/ajudantes.h"
 #include "data/datas.h"
@@ -333,8 +334,20 @@ TEST_F(Tecnicos, ContratarRefazCaixaEPrecos) {
         CL(7).caixa = din(50'000'000);
         CL(7).diretoria = 3;
         carreira().financas[7].emprestimobanco = 900;
+        carreira().financas[7].patrocinio = 1'000'000;
+        const financas_ livroantes = carreira().financas[7];
+        const dinheiro caixaantes = CL(7).caixa;
         const size_t antes = carreira().contratacoestecnicos.size();
         contratarTecnico(7, kReserva);
+        // The reset and the loan written off are booked apart from the lines,
+        // which keep their meaning, and everything still adds up to the cash.
+        const financas_& f = carreira().financas[7];
+        EXPECT_EQ(f.patrocinio, 1'000'000);
+        EXPECT_EQ(f.diversos, 0);
+        EXPECT_EQ(f.acertotecnico - livroantes.acertotecnico, unidades(CL(7).caixa) - unidades(caixaantes) + 900);
+        EXPECT_EQ(CL(7).caixa - caixaantes,
+                  din(f.acertotecnico - livroantes.acertotecnico + f.emprestimobanco - livroantes.emprestimobanco));
+        EXPECT_EQ(livrocaixa(7).acerto, f.acertotecnico);
         EXPECT_EQ(CL(7).tecnico, kReserva);
         EXPECT_EQ(TE(7).clube, -1);  // the previous manager is idle now
         EXPECT_GE(unidades(CL(7).caixa), k.minimo);

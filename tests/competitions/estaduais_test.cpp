@@ -423,8 +423,15 @@ TEST_F(Estaduais, HumanoForaDaLigaDemitido) {
     c.demitidos.push_back({77, 77});  // last season's list goes first
     marcaestaduaishumanos();
     ASSERT_EQ(c.estaduais[kSP].humano, 1);
+    eventostecnicos().clear();
     continuacampeoes();
     ASSERT_EQ(c.demitidos.size(), 1u);
+    // Recorded like every other change of manager.
+    ASSERT_EQ(eventostecnicos().size(), 1u);
+    EXPECT_EQ(eventostecnicos()[0].clube, sp[1]);
+    EXPECT_EQ(eventostecnicos()[0].sai, sp[1]);
+    EXPECT_EQ(eventostecnicos()[0].entra, c.clubes[static_cast<size_t>(sp[1])].tecnico);
+    EXPECT_EQ(eventostecnicos()[0].motivo, 5);
     EXPECT_EQ(c.demitidos[0].clube, sp[1]);
     EXPECT_EQ(c.demitidos[0].tecnico, sp[1]);
     const clube_& fora = c.clubes[static_cast<size_t>(sp[1])];

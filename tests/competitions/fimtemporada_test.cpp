@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "career/novojogo.h"
 #include "career/verificacao.h"
 #include "club/financas.h"
+#include "club/tecnicos.h"
 #include "comum/fixture.h"
 #include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "career/fimtemporada.h"
+#include "competitions/continentais.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
@@ -39,6 +42,7 @@ struct Mundo {
     int formato = 4;
     bool estadual = false;
     bool copa = true;
+    bool continentais = false;
 };
 
 class FimTemporada : public teste::Fixture {
@@ -59,7 +63,8 @@ protected:
         o.formato = m.formato;
         o.copa = m.copa;
         o.estadual = m.estadual;
-        o.inter1 = o.inter2 = o.copamundo = o.eurocopa = o.copaamerica = false;
+        o.inter1 = o.inter2 = m.continentais;
+        o.copamundo = o.eurocopa = o.copaamerica = false;
         EXPECT_EQ(iniciajogo(o), "");
         preparaescolhatimes();
         const auto clubes = divisao == 0 ? clubesregionais() : clubesdadivisao(0, divisao);
@@ -371,6 +376,7 @@ TEST_F(FimTemporada, RebaixadoParaForaDaLigaEDemitido) {
         std::swap(CL(humano).divisao, CL(deslocado).divisao);
         linha[lugar - 1] = humano;
         const int tecnico = CL(humano).tecnico;
+        eventostecnicos().clear();
         ASSERT_TRUE(abrefimtemporada());
         EXPECT_EQ(CL(humano).divisao, lugar >= 19 ? 0 : ultima + 1);
         const ContinuacaoFim k = continuafimtemporada();
@@ -378,6 +384,14 @@ TEST_F(FimTemporada, RebaixadoParaForaDaLigaEDemitido) {
             ASSERT_EQ(k.demitidos, std::vector<int>{tecnico});
             EXPECT_FALSE(CL(humano).humano);
             EXPECT_EQ(c.estado.clubeshumanos[0], -1);
+            // The change is recorded like any other sacking of a human.
+            const auto& ev = eventostecnicos();
+            const auto troca = std::find_if(ev.begin(), ev.end(), [&](const eventotecnico_& x) { return x.clube == humano; });
+            ASSERT_NE(troca, ev.end());
+            EXPECT_EQ(troca->sai, tecnico);
+            EXPECT_EQ(troca->entra, CL(humano).tecnico);
+            EXPECT_GE(troca->entra, 0);
+            EXPECT_EQ(troca->motivo, 5);
         } else {
             EXPECT_TRUE(k.demitidos.empty());
             EXPECT_EQ(c.estado.clubeshumanos[0], humano);
@@ -513,12 +527,77 @@ TEST_F(FimTemporada, DivisoesCheiasAposSobeDesce) {
     }
 }
 
+// --- The turn's order ------------------------------------------------------------------------
+
+// With 10-club divisions the ninth and tenth of division 1 go down. The
+// continental places are read from the ended season's table, through the
+// season turn itself: with the previous champion of the Libertadores (the
+// leader) out of Brazil's row, the Sul-Americana takes the 6th to the 9th,
+// and the 9th is a relegated club that reading after promotion would miss.
+TEST_F(FimTemporada, ClassificacaoContinentalLeATabelaEncerrada) {
+    Mundo m;
+    m.paises = {kBrasil};
+    m.formato = 4;
+    m.copa = false;
+    m.continentais = true;
+    cria(m, 1);
+    Carreira& c = carreira();
+    pais_& br = c.paises[0];
+    ASSERT_EQ(br.pais, kBrasil);
+    ASSERT_GE(br.ndivisoes, 2);
+    // Every table in slot order, except division 1, which is reversed.
+    for (int d = 0; d < br.ndivisoes; ++d) std::copy(std::begin(br.divisoes[d]), std::end(br.divisoes[d]), std::begin(br.classificacao[d]));
+    std::reverse(br.classificacao[0], br.classificacao[0] + 10);
+    const std::vector<int> tabela(br.classificacao[0], br.classificacao[0] + 10);
+    for (int k : tabela) ASSERT_GE(k, 0);
+    // The season that ends is the second: the third has a holder.
+    c.estado.temporada = 2;
+    const int lib = achacompeticao(kInter1, kPaisSul);
+    ASSERT_GT(lib, 0);
+    c.titulos.push_back({2, lib, tabela[0], 1, -1});
+    ASSERT_TRUE(abrefimtemporada());
+    ASSERT_EQ(c.estado.temporada, 3);
+    // The ninth and tenth went down, two clubs came up.
+    EXPECT_EQ(CL(tabela[8]).divisao, 2);
+    EXPECT_EQ(CL(tabela[9]).divisao, 2);
+    std::vector<int> subiram;
+    for (int k = 0; k < 10; ++k)
+        if (std::find(tabela.begin(), tabela.end(), br.divisoes[0][k]) == tabela.end()) subiram.push_back(br.divisoes[0][k]);
+    ASSERT_EQ(subiram.size(), 2u);
+    // Libertadores: the holder and the 2nd to the 5th; Sul-Americana: 6th to 9th.
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_GT(CL(tabela[static_cast<size_t>(k)]).grupolib, 0) << "lugar " << k + 1;
+        EXPECT_EQ(CL(tabela[static_cast<size_t>(k)]).gruposul, 0) << "lugar " << k + 1;
+    }
+    for (int k = 5; k < 9; ++k) {
+        EXPECT_GT(CL(tabela[static_cast<size_t>(k)]).gruposul, 0) << "lugar " << k + 1;
+        EXPECT_EQ(CL(tabela[static_cast<size_t>(k)]).grupolib, 0) << "lugar " << k + 1;
+    }
+    EXPECT_EQ(CL(tabela[9]).grupolib + CL(tabela[9]).gruposul, 0);
+    for (int k : subiram) EXPECT_EQ(CL(k).grupolib + CL(k).gruposul, 0) << k;
+}
+
 // --- Summaries ------------------------------------------------------------------------------
+
+// The prize amounts a summary text shows: "$1.5 milhão", "$5 milhões", "$750 mil".
+int64_t premiosnotexto(const std::string& s) {
+    static const std::regex valor("\\$(\\d+)(?:\\.(\\d))? (milhões|milhão|mil)");
+    int64_t total = 0;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), valor); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const int64_t escala = m[3].str() == "mil" ? 1'000 : 1'000'000;
+        total += std::stoll(m[1].str()) * escala + (m[2].matched ? std::stoll(m[2].str()) * escala / 10 : 0);
+    }
+    return total;
+}
 
 TEST_F(FimTemporada, ResumoComPremiosPagos) {
     Mundo m;
     cria(m, 1);
     jogatemporada(PrimeiraTela::hub);
+    // Every prize is paid during the season; the turn clears the books.
+    int64_t pago = 0;
+    for (const financas_& f : carreira().financas) pago += f.premios;
     ASSERT_TRUE(abrefimtemporada());
     const auto r = resumonacional(0);
     ASSERT_EQ(r.size(), static_cast<size_t>(carreira().paises[0].ndivisoes) + 1);
@@ -528,13 +607,42 @@ TEST_F(FimTemporada, ResumoComPremiosPagos) {
     EXPECT_NE(r[0].artilheiro.find(" gols - $1.5 milhão"), std::string::npos) << r[0].artilheiro;
     EXPECT_EQ(r[1].competicao, "2ª Divisão");
     EXPECT_NE(r[1].campeao.find(" ($2.5 milhões)"), std::string::npos) << r[1].campeao;
-    EXPECT_EQ(r[1].artilheiro.find("$"), std::string::npos) << r[1].artilheiro;
+    EXPECT_NE(r[1].artilheiro.find(" gols - $1.5 milhão"), std::string::npos) << r[1].artilheiro;
     EXPECT_EQ(r.back().competicao, "Copa do Uruguai");
     EXPECT_NE(r.back().campeao.find("($4 milhões)"), std::string::npos) << r.back().campeao;
     EXPECT_NE(r.back().vice.find("($2 milhões)"), std::string::npos) << r.back().vice;
+    EXPECT_NE(r.back().artilheiro.find(" gols - $1 milhão"), std::string::npos) << r.back().artilheiro;
+    // Every prize of this season is in the summary (placings and top scorers
+    // of the league and the cup): what it shows is what the clubs were paid.
+    int64_t mostrado = 0;
+    for (const LinhaResumo& l : r) mostrado += premiosnotexto(l.campeao) + premiosnotexto(l.vice) + premiosnotexto(l.artilheiro);
+    EXPECT_GT(pago, 0);
+    EXPECT_EQ(mostrado, pago);
     // No international summary after the first season.
     EXPECT_TRUE(resumointernacional().empty());
     EXPECT_EQ(paisresumo(), 0);
+
+    // A continental final between a club of a country not played and a
+    // played one: only the played one is paid, so only it shows a prize.
+    Carreira& c = carreira();
+    const int fora = static_cast<int>(c.clubes.size());
+    clube_ estrangeiro = clubevazio();
+    estrangeiro.nome.set("Estrangeiro FC");
+    c.clubes.push_back(estrangeiro);
+    ASSERT_GE(fora, c.estado.nclubes);
+    const int dentro = humano;
+    c.competicoes.push_back({kInter1, -1, 0});  // the European edition
+    const int comp = static_cast<int>(c.competicoes.size()) - 1;
+    c.estado.inter1 = 1;
+    c.estado.temporadaencerrada = 2;
+    c.titulos.push_back({2, comp, fora, 1, -1});
+    c.titulos.push_back({2, comp, dentro, 2, -1});
+    EXPECT_FALSE(recebepremiocontinental(fora));
+    EXPECT_TRUE(recebepremiocontinental(dentro));
+    const auto inter = resumointernacional();
+    ASSERT_EQ(inter.size(), 1u);
+    EXPECT_EQ(inter[0].campeao.find("$"), std::string::npos) << inter[0].campeao;
+    EXPECT_NE(inter[0].vice.find("($4 milhões)"), std::string::npos) << inter[0].vice;
 }
 
 // --- Several seasons headless ----------------------------------------------------------------

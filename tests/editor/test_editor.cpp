@@ -471,6 +471,51 @@ TEST_F(EditorTimes, FilesDeletedOrMadeReadOnlyWhileTheEditorIsOpen) {
     EXPECT_GE(clube("gama"), 0);
 }
 
+// A club file that is short or holds a header value out of range is named
+// in a warning and never written over until the user confirms.
+TEST_F(EditorTimes, ArquivoDanificadoAvisadoESoGravadoComConfirmacao) {
+    struct Caso {
+        const char* nome;
+        size_t tamanho;       // bytes kept of a sound file
+        size_t offset;        // header byte to damage, 0 for none
+        uint8_t valor;
+        const char* aviso;
+    } casos[] = {
+        {"curto", 100, 0, 0, "teams/delta.q12: arquivo curto (100 de 1 321 bytes); só será gravado com confirmação"},
+        {"país", kTamanhoArquivoClube, 4, 250, "teams/delta.q12: país 250 fora da lista; só será gravado com confirmação"},
+        {"estado", kTamanhoArquivoClube, 4 + 176, 40, "teams/delta.q12: estado 40 fora da lista; só será gravado com confirmação"},
+        {"nível", kTamanhoArquivoClube, 4 + 3, 200, "teams/delta.q12: nível 200 fora de 0 a 25; só será gravado com confirmação"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        gravaclubeteste("delta", kBrasil, "Delta", 12, 18);
+        std::vector<uint8_t> b = bytesde(teams("delta.q12"));
+        ASSERT_EQ(b.size(), static_cast<size_t>(kTamanhoArquivoClube));
+        b.resize(k.tamanho);
+        if (k.offset) b[k.offset] = k.valor;
+        fs::remove(teams("delta.q12"));
+        ASSERT_TRUE(criaexclusivo(teams("delta.q12"), b));
+        recarrega();
+        EXPECT_NE(std::find(e.avisos.begin(), e.avisos.end(), k.aviso), e.avisos.end());
+        const int d = clube("delta");
+        ASSERT_GE(d, 0);
+        EXPECT_NE(e.clubes[static_cast<size_t>(d)].defeito, "");
+        // Every write is refused and leaves the file as it was.
+        EXPECT_FALSE(poecorcamisa(e, d, 1).ok);
+        EXPECT_FALSE(salvaclube(e, d).ok);
+        EXPECT_FALSE(adicionajogador(e, {false, d}, novato()).ok);
+        EXPECT_EQ(bytesde(teams("delta.q12")), b);
+        // The sound clubs are written as before.
+        EXPECT_TRUE(poecorcamisa(e, clube("alfa"), 2).ok);
+        // Confirmed: written over as a whole club file.
+        ASSERT_TRUE(aceitadanificado(e, d));
+        EXPECT_TRUE(poecorcamisa(e, d, 1).ok);
+        EXPECT_EQ(bytesde(teams("delta.q12")).size(), static_cast<size_t>(kTamanhoArquivoClube));
+        ASSERT_TRUE(excluiclube(e, clube("delta")).ok);
+    }
+    EXPECT_FALSE(aceitadanificado(e, 999));
+}
+
 TEST_F(EditorTimes, ANewCareerFindsTheEditorsChanges) {
     // Enough clubs for Brazil to be offered.
     for (int i = 0; i < 22; ++i)

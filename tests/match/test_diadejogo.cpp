@@ -256,6 +256,23 @@ TEST_F(DiaDeJogo, DiasDeGrupoUnicoIgnoramACompeticao) {
     }
 }
 
+// The Club World Cup is played at its neutral venue, which moves after the
+// fifth season; every other match at the home club's stadium.
+TEST_F(DiaDeJogo, LocalDoMundialENeutro) {
+    struct Caso {
+        int tipo, temporada;
+        std::string local;
+    } casos[] = {{kMundial, 1, "Yokohama"}, {kMundial, 5, "Yokohama"}, {kMundial, 6, "Abu Dhabi"},
+                 {kLiga, 6, "Arena do Mandante"}, {kInter1, 2, "Arena do Mandante"}};
+    for (const auto& k : casos) {
+        criacarreira(2);
+        carreira().clubes[0].estadio.set("Arena do Mandante");
+        carreira().estado.temporada = k.temporada;
+        prepara_jogo(1, k.tipo, -1, 0, 1);
+        EXPECT_EQ(diajogo().jogos[1].local.view(), k.local) << k.tipo << " " << k.temporada;
+    }
+}
+
 TEST_F(DiaDeJogo, GrupoDeMaisDe40JogosRecusado) {
     for (int n : {40, 41}) {
         criacarreira(2 * n);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "career/ciclo.h"
@@ -141,6 +142,10 @@ TEST_F(Penaltis, OrdemDosLadosNaDisputaInstantanea) {
         EXPECT_EQ(m.penaltisdisputa[0], k.penx);
         EXPECT_EQ(m.penaltisdisputa[1], k.peny);
         EXPECT_EQ(vencedorconfronto(t.ida, t.volta), k.vencedor);
+        // The round results read the same order from either leg.
+        const std::array<int, 2> lado1primeiro = {k.penx, k.peny};
+        EXPECT_EQ(penaltisdapartida(t.volta), lado1primeiro);
+        EXPECT_EQ(penaltisdapartida(t.ida), lado1primeiro);
     }
 }
 

@@ -282,6 +282,60 @@ TEST_F(Sumulas, SemNotaNaoContaNemEntraNaSemana) {
     EXPECT_TRUE(achou);
 }
 
+// A keeper sent off loses his place to the forward's replacement keeper: he
+// is still archived, with his red card and his appearance, and every man who
+// played is listed exactly once.
+TEST_F(Sumulas, GoleiroExpulsoFicaNaSumula) {
+    criamundinho(2);
+    auto& c = carreira();
+    pais_ p = paisvazio();
+    p.ndivisoes = 1;
+    c.paises = {p};
+    preparajogo(0, 1);
+    auto& d = diajogo();
+    d.estatisticas = true;
+    jogodia_& m = partida();
+    m.competicao = 7;
+    escalacao_& e = d.escalacoes[static_cast<size_t>(m.escmandante)];
+    int gol = -1, ata = -1;
+    for (int k = 0; k < kLugares; ++k) {
+        if (e.posicoes[k] == 1) gol = k;
+        if (e.posicoes[k] >= 18) ata = k;
+    }
+    ASSERT_GE(gol, 0);
+    ASSERT_GE(ata, 0);
+    const int goleiro = e.titulares[gol], atacante = e.titulares[ata];
+    int reserva = -1;
+    for (int g = 1; g <= 3; ++g)
+        if (std::find(std::begin(e.titulares), std::end(e.titulares), g) == std::end(e.titulares)) reserva = g;
+    ASSERT_GT(reserva, 0);
+    d.lances.push_back({kLanceCartao, 0, goleiro, kVermelho, 100, 1});
+    d.lances.push_back({kLanceSubstituicao, 0, atacante, reserva, 101, 1});
+    jog(goleiro).emcampo = 0;
+    e.titulares[gol] = reserva;
+    e.titulares[ata] = 0;
+    const int s = arquiva_jogo(1, 0);
+    ASSERT_EQ(s, 0);
+    std::map<int, int> registros;
+    for (const atuacao_& a : c.atuacoes)
+        if (a.clube == 0) ++registros[a.jogador];
+    for (const substituido_& x : c.substituidos) ++registros[x.jogador];
+    EXPECT_EQ(registros.size(), 12u);
+    for (const auto& [quem, n] : registros) EXPECT_EQ(n, 1) << quem;
+    const auto expulso = std::find_if(c.atuacoes.begin(), c.atuacoes.end(), [&](const atuacao_& a) { return a.jogador == goleiro; });
+    ASSERT_NE(expulso, c.atuacoes.end());
+    EXPECT_EQ(expulso->cartao, 2);
+    EXPECT_EQ(expulso->codigo, 1);
+    EXPECT_EQ(expulso->emcampo, 0);
+    bool presente = false;
+    for (const contagem_& x : c.presencas) presente |= x.jogador == goleiro && x.total == 1;
+    EXPECT_TRUE(presente);
+    bool listado = false;
+    for (const LinhaEscalacao& l : escalacaodasumula(s, 0))
+        listado |= c.atuacoes[static_cast<size_t>(l.atuacao)].jogador == goleiro;
+    EXPECT_TRUE(listado);
+}
+
 class DiaArquivado : public Sumulas {
 protected:
     // Four clubs of one country, one division; `dias` league days.

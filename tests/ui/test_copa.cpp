@@ -52,7 +52,7 @@ private slots:
     }
 
     // A second leg's row on the round results shows the shoot-out stored on
-    // the first leg, from the second leg's home club's side.
+    // the first leg, side 1 (the first leg's home club) first.
     void resultadosMostramOsPenaltisDaVolta() {
         QVERIFY(teste::jogaate([] { return carreira().estado.tipodia == kCopa && carreira().estado.jogocopa == 2; }));
         preparadiadejogo();
@@ -75,7 +75,8 @@ private slots:
             QTableWidgetItem* a = r.grade()->item(l, 0);
             if (!a || a->data(Qt::UserRole).toInt() != volta) continue;
             achou = true;
-            QVERIFY2(r.grade()->item(l, 1)->text().endsWith("(3 x 4 pên.)"), qPrintable(r.grade()->item(l, 1)->text()));
+            // As the match report shows it.
+            QVERIFY2(r.grade()->item(l, 1)->text().endsWith("(4 x 3 pên.)"), qPrintable(r.grade()->item(l, 1)->text()));
         }
         QVERIFY(achou);
         posdia();
