@@ -19,6 +19,7 @@
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pastas.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 
@@ -568,7 +569,7 @@ bool desserializajogo(const uint8_t* p, size_t n, Carreira& d) {
 
 // --- Files -----------------------------------------------------------------------
 
-std::string pastasalvos() { return caminhojogo("sav"); }
+std::string pastasalvos() { return caminhousuario("sav"); }
 
 bool existesalvo(const std::string& nome) {
     if (!nomesimples(nome + kExtensaoSalvo)) return false;
@@ -623,6 +624,7 @@ bool salvacarreira() {
     // Records hold Windows-1252; names on disk are UTF-8 like every other path.
     const std::string nome = cp1252_para_utf8(carreira().estado.nomejogo.view());
     if (!nomesimples(nome)) return false;
+    if (!preparapastausuario()) return false;
     return salvaem(pastasalvos() + "/" + nome);
 }
 

@@ -1,6 +1,6 @@
 // Saved careers: the file layout, saving, loading (never trusting the file),
 // the load screen's preview, listing and deletion. Files live in
-// <game folder>/sav and end in ".s12".
+// <user folder>/sav (data/pastas.h) and end in ".s12".
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ const std::string& motivorecusa();
 
 // File names below are UTF-8 and plain (no folder part); anything else is
 // refused. nomejogo keeps the record's Windows-1252.
-std::string pastasalvos();                          // <game folder>/sav
+std::string pastasalvos();                          // <user folder>/sav
 bool existesalvo(const std::string& nome);          // "sav/" + nome + ".s12" exists exactly
 // Atomic: a temporary file beside the target, flushed, then renamed over it.
 // On failure the old file is intact and no temporary file is left.
