@@ -1,5 +1,6 @@
 #include "data/pastas.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ bool temmundo(const fs::path& pasta) {
     return fs::is_directory(pasta / "teams", ec);
 }
 
-bool gravavel(const fs::path& pasta) { return ::access(pasta.c_str(), W_OK) == 0; }
+bool gravavel(const fs::path& pasta) { return ::faccessat(AT_FDCWD, pasta.c_str(), W_OK, AT_EACCESS) == 0; }
 
 }  // namespace
 
@@ -40,8 +41,9 @@ std::string pastadadosusuario(std::string_view aplicativo) {
     // The XDG rule ignores a relative value, as if it were not set.
     std::string base = variavel("XDG_DATA_HOME");
     if (base.empty() || base.front() != '/') {
-        const std::string h = casa();
+        std::string h = casa();
         if (h.empty()) return {};
+        while (!h.empty() && h.back() == '/') h.pop_back();
         base = h + "/.local/share";
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
