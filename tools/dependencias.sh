@@ -3,7 +3,7 @@
 # when something is missing.
 set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev
-         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n)
+         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n lld dpkg-dev)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

@@ -7,11 +7,16 @@ cd "$(dirname "$0")/.."
 bash tools/dependencias.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only (-g1): backtraces and sanitizer reports keep their files
+# and lines, and the two builds compile and link markedly faster than with
+# full debug information.
+rapido=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+
+cmake -S . -B build -G Ninja "${rapido[@]}"
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRELA_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja "${rapido[@]}" -DQUADRELA_SANITIZE=ON \
       -DQUADRELA_UI=OFF -DQUADRELA_BENCH=OFF -DQUADRELA_GAMEDATA=OFF
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

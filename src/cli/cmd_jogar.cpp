@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pastas.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 #include "career/diadejogo.h"
@@ -707,6 +709,17 @@ int jogatemporadas(long n, PrimeiraTela primeira, bool emjson, bool verificar, b
     return ok || !verificar ? 0 : 3;
 }
 
+// A plain name (no '/') is a save of the user folder's sav/, as the game's
+// load screen lists them; anything else is a path. Saving makes the user
+// folder when it is made on first use.
+std::string caminhosalvo(const std::string& arg, bool gravar) {
+    if (arg.find('/') != std::string::npos || arg.empty()) return arg;
+    if (gravar) preparapastausuario();
+    const bool comext = arg.size() > std::strlen(kExtensaoSalvo) &&
+                        arg.compare(arg.size() - std::strlen(kExtensaoSalvo), std::string::npos, kExtensaoSalvo) == 0;
+    return pastasalvos() + "/" + arg + (comext ? "" : kExtensaoSalvo);
+}
+
 // Plays on from the current career and prints as "jogar" does; --salvar
 // writes the career afterwards. Returns the exit code.
 int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
@@ -717,7 +730,7 @@ int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
     if (temporadas > 0) {
         const int rc = jogatemporadas(static_cast<long>(temporadas), primeira, temopcao(a, "--json"),
                                       temopcao(a, "--verificar"), temopcao(a, "--medidas"));
-        if (rc == 0 && temopcao(a, "--salvar") && !salvaem(valoropcao(a, "--salvar"))) {
+        if (rc == 0 && temopcao(a, "--salvar") && !salvaem(caminhosalvo(valoropcao(a, "--salvar"), true))) {
             std::fprintf(stderr, "%s (%s)\n", kMsgErroSalvar, valoropcao(a, "--salvar").c_str());
             return 1;
         }
@@ -733,7 +746,7 @@ int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
         std::fprintf(stderr, "%s, %s em %.3f s (%.0f partidas/s)\n", quantidade(r.dias, "dia", "dias").c_str(),
                      quantidade(r.jogos, "partida", "partidas").c_str(), s, s > 0 ? r.jogos / s : 0.0);
     if (temopcao(a, "--salvar")) {
-        const std::string arq = valoropcao(a, "--salvar");
+        const std::string arq = caminhosalvo(valoropcao(a, "--salvar"), true);
         if (!salvaem(arq)) {
             std::fprintf(stderr, "%s (%s)\n", kMsgErroSalvar, arq.c_str());
             return 1;
@@ -784,7 +797,7 @@ int carregar(const Args& a) {
         std::fprintf(stderr, "Use: carregar ARQUIVO [--dias N] [--salvar ARQUIVO2]\n");
         return 2;
     }
-    switch (carregaarquivo(arqs[0])) {
+    switch (carregaarquivo(caminhosalvo(arqs[0], false))) {
         case Carga::ok: break;
         case Carga::naoabre: std::fprintf(stderr, "%s: %s\n", kMsgErroCarregar, arqs[0].c_str()); return 1;
         case Carga::invalido: std::fprintf(stderr, "%s: %s\n", kMsgArquivoInvalido, arqs[0].c_str()); return 1;
@@ -800,13 +813,14 @@ REGISTRA_COMANDO("jogar",
                  "joga a temporada com decisões automáticas e mostra as tabelas finais, os artilheiros e (--financas) "
                  "as finanças dos clubes; com --temporadas, N temporadas com o resumo de cada fim de temporada "
                  "(--medidas: idades, forças, elencos, transferências e tempo de CPU de cada temporada); "
-                 "--salvar grava a carreira no caminho ARQ ao fim",
+                 "--salvar grava a carreira no caminho ARQ ao fim (um nome sem '/' vai para a pasta sav/ do usuário)",
                  jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
                                         {"--verificar"}, {"--medidas"}, {"--salvar", "ARQ"}}));
 
 REGISTRA_COMANDO("carregar",
                  "ARQ [--dias N] [--temporadas N [--verificar] [--medidas]] [--salvar ARQ2] [--json] [--financas] [--tempo] carrega o jogo salvo no caminho ARQ "
-                 "(um arquivo .s12) e continua como 'jogar'; --salvar grava a carreira no caminho ARQ2 ao fim",
+                 "(um arquivo .s12; um nome sem '/' é um jogo da pasta sav/ do usuário) e continua como 'jogar'; --salvar grava a "
+                 "carreira no caminho ARQ2 ao fim",
                  carregar, Opcoes{{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
                                   {"--verificar"}, {"--medidas"}, {"--salvar", "ARQ"}}, 1);
 

@@ -11,24 +11,34 @@
 #include "career/ciclo.h"
 #include "cli/comandos.h"
 #include "data/estado.h"
+#include "data/pastas.h"
 #include "saves/salvos.h"
 
-namespace {
+#ifndef QUADRELA_VERSAO
+#define QUADRELA_VERSAO "desconhecida"
+#endif
 
-void uso() {
-    std::printf("Quadrela 2012 - linha de comando\n\nUso: quadrela-cli COMANDO [opções]\n\nComandos:\n");
-    auto cs = q12::cli::comandos();
-    std::sort(cs.begin(), cs.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
-    for (const auto& c : cs) std::printf("  %-12s %s\n", c.nome.c_str(), c.uso.c_str());
-    std::printf("\nOpções comuns: --semente N (resultado reproduzível), --pasta DIR (pasta do jogo;\n"
-                "por padrão a pasta do executável)\n");
-}
+namespace {
 
 std::string pastadoexecutavel() {
     std::error_code ec;
     auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return ".";
     return p.parent_path().string();
+}
+
+void uso() {
+    std::printf("Quadrela 2012 - linha de comando\n\nUso: quadrela-cli COMANDO [opções]\n\nComandos:\n");
+    auto cs = q12::cli::comandos();
+    std::sort(cs.begin(), cs.end(), [](const auto& a, const auto& b) { return a.nome < b.nome; });
+    for (const auto& c : cs) std::printf("  %-12s %s\n", c.nome.c_str(), c.uso.c_str());
+    std::printf("\nOpções comuns: --semente N (resultado reproduzível), --pasta DIR (uma pasta para tudo:\n"
+                "mundo, sav/ e quadrela.ini)\n\n"
+                "Sem --pasta: uma pasta do jogo ao lado do executável, se gravável, serve para tudo;\n"
+                "instalado, o mundo vem de %s e os jogos salvos e as opções\n"
+                "ficam em %s\n\n"
+                "quadrela-cli --version mostra a versão.\n",
+                q12::escolhepastas(pastadoexecutavel()).jogo.c_str(), q12::pastadadosusuario().c_str());
 }
 
 // Output that could not be written (a full disk, a closed pipe) is a failure.
@@ -45,7 +55,11 @@ int roda(int argc, char** argv) {
         uso();
         return argc < 2 ? 2 : 0;
     }
-    q12::poepastajogo(pastadoexecutavel());
+    if (std::string(argv[1]) == "--version") {
+        std::printf("quadrela-cli %s\n", QUADRELA_VERSAO);
+        return 0;
+    }
+    q12::poepastas(q12::escolhepastas(pastadoexecutavel()));
     q12::poeganchosalvar(q12::salvajogo);
     const std::string nome = argv[1];
     q12::cli::Args args(argv + 2, argv + argc);

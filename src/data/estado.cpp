@@ -13,6 +13,14 @@ std::string& pasta() {
     static std::string p = ".";
     return p;
 }
+struct PastaUsuario {
+    std::string p;  // empty: the game folder
+    bool criar = false;
+};
+PastaUsuario& usuario() {
+    static PastaUsuario u;
+    return u;
+}
 }  // namespace
 
 namespace detalhe {
@@ -68,9 +76,22 @@ const std::string& pastajogo() { return pasta(); }
 void poepastajogo(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     pasta() = p.empty() ? "." : std::move(p);
+    usuario() = {};
 }
 std::string caminhojogo(std::string_view relativo) {
     std::string r = pasta();
+    r += '/';
+    r += relativo;
+    return r;
+}
+const std::string& pastausuario() { return usuario().p.empty() ? pasta() : usuario().p; }
+void poepastausuario(std::string p, bool criar) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    usuario() = {std::move(p), criar};
+}
+bool pastausuariocriada() { return usuario().criar && !usuario().p.empty(); }
+std::string caminhousuario(std::string_view relativo) {
+    std::string r = pastausuario();
     r += '/';
     r += relativo;
     return r;

@@ -509,5 +509,11 @@ std::vector<std::string>& textosmensagens();
 const std::string& pastajogo();
 void poepastajogo(std::string pasta);
 std::string caminhojogo(std::string_view relativo);  // pastajogo() + "/" + relativo
+// The player's folder (sav/, quadrela.ini): the game folder unless set after
+// it; `criar` when it is made on first use (see data/pastas.h).
+const std::string& pastausuario();
+void poepastausuario(std::string pasta, bool criar);
+bool pastausuariocriada();
+std::string caminhousuario(std::string_view relativo);
 
 }  // namespace q12

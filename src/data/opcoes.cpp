@@ -12,6 +12,7 @@
 
 #include "data/arquivos.h"
 #include "data/estado.h"
+#include "data/pastas.h"
 
 namespace q12 {
 
@@ -53,7 +54,7 @@ Abertura learquivo(const std::string& caminho, std::string& conteudo) {
     return r;
 }
 
-std::string caminhoopcoes() { return caminhojogo(kArquivoOpcoes); }
+std::string caminhoopcoes() { return caminhousuario(kArquivoOpcoes); }
 
 std::string_view apara(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -285,6 +286,7 @@ std::string leconfiguracao(std::string_view secao, std::string_view chave) {
 
 bool gravaopcao(std::string_view secao, std::string_view chave, std::string_view texto) {
     const std::string caminho = caminhoopcoes();
+    if (!preparapastausuario()) return false;
     std::string conteudo;
     const Abertura a = learquivo(caminho, conteudo);
     // Rewriting a file we could not read whole would lose its other keys.

@@ -1,5 +1,5 @@
 // The player's preferences: the sectioned text file "quadrela.ini" in the
-// game folder carries them from one career to the next; the career's own
+// user folder (data/pastas.h) carries them from one career to the next; the career's own
 // option fields are what the game reads once it exists.
 #pragma once
 #include <array>
@@ -25,7 +25,7 @@ inline constexpr int32_t kPadraoNhVelocidade = 600;
 inline constexpr std::array<cor_, 5> kCoresPadrao = {0x00499494, 0x0064B3B3, 0x0081C0C0, 0x00A3D1D1, 0x00BCDEDE};
 inline constexpr cor_ kCorSemOpcao = 255;  // all five when any colour key is unreadable
 
-// The key's text in the game folder's "quadrela.ini", or "nofound".
+// The key's text in the user folder's "quadrela.ini", or "nofound".
 std::string leconfiguracao(std::string_view secao, std::string_view chave);
 // Writes one key, keeping every other line of the file. The file is replaced
 // whole through a temporary beside it, so a failure (read-only file, no

@@ -24,6 +24,7 @@
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "data/pastas.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 
@@ -718,7 +719,7 @@ bool desserializajogo(const uint8_t* p, size_t n, Carreira& d) {
 
 // --- Files -----------------------------------------------------------------------
 
-std::string pastasalvos() { return caminhojogo("sav"); }
+std::string pastasalvos() { return caminhousuario("sav"); }
 
 bool criapastasalvos() {
     std::error_code ec;
@@ -851,7 +852,7 @@ bool salvacarreira() {
     const std::string nome = cp1252_para_utf8(carreira().estado.nomejogo.view());
     if (!nomesimples(nome)) return false;
     // A fresh game folder has no saves folder yet.
-    if (!criapastasalvos()) return false;
+    if (!preparapastausuario() || !criapastasalvos()) return false;
     return salvaem(pastasalvos() + "/" + nome);
 }
 

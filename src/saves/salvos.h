@@ -1,6 +1,6 @@
 // Saved careers: the file layout, saving, loading (never trusting the file),
 // the load screen's preview, listing and deletion. Files live in
-// <game folder>/sav and end in ".s12".
+// <user folder>/sav (data/pastas.h) and end in ".s12".
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +42,7 @@ std::vector<LayoutBloco> layoutsalvo();
 
 // File names below are UTF-8 and plain (no folder part); anything else is
 // refused. nomejogo keeps the record's Windows-1252.
-std::string pastasalvos();                          // <game folder>/sav
+std::string pastasalvos();                          // <user folder>/sav
 // Creates the saves folder when it is missing; false when it cannot be made.
 bool criapastasalvos();
 // The one way from a typed name to its file: the file name (UTF-8, with

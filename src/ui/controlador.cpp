@@ -52,7 +52,7 @@ void traz(QWidget* w) {
 // plays with the match-day defaults: the clock speeds, the half-time screen
 // and the sounds on.
 void opcoespadrao() {
-    if (QFile::exists(QString::fromStdString(caminhojogo("quadrela.ini")))) return;
+    if (QFile::exists(QString::fromStdString(caminhousuario("quadrela.ini")))) return;
     estado_& e = carreira().estado;
     if (e.opvelocidade <= 0) e.opvelocidade = kVelocidadeHumano;
     if (e.opnhvelocidade <= 0) e.opnhvelocidade = kVelocidadeSemHumano;

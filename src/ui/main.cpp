@@ -2,26 +2,43 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <cstdio>
+#include <QIcon>
 
-#include "data/estado.h"
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "data/pastas.h"
 #include "ui/tela_titulo.h"
 
+#ifndef QUADRELA_VERSAO
+#define QUADRELA_VERSAO "desconhecida"
+#endif
+
 int main(int argc, char** argv) {
-    // Read before any window exists: the usage text needs no display.
+    // Answered before any window exists, so they work on a console.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quadrela %s\n", QUADRELA_VERSAO);
+            return 0;
+        }
     const q12::ui::ArgumentosJogo args = q12::ui::leargumentos(argc, argv);
     if (args.ajuda) {
         std::fputs(q12::ui::textoajuda(), stdout);
         return 0;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quadrela 2012");
+    QApplication::setApplicationName(QString::fromUtf8(q12::kNomeAplicativo.data(), q12::kNomeAplicativo.size()));
+    QApplication::setApplicationVersion(QUADRELA_VERSAO);
+    QGuiApplication::setDesktopFileName("quadrela");
+    QApplication::setWindowIcon(QIcon::fromTheme("quadrela"));
     q12::ui::traduzqt();
 
-    // The game folder is beside the executable unless --pasta says otherwise.
-    QString pasta = QCoreApplication::applicationDirPath();
-    if (!args.pasta.empty()) pasta = QString::fromStdString(args.pasta);
-    q12::poepastajogo(QDir(pasta).absolutePath().toStdString());
+    // --pasta overrides everything; otherwise the game folder beside the
+    // executable when writable, else the installed world and the user's folder.
+    const std::string pasta = args.pasta.empty() ? std::string()
+                                                 : QDir(QString::fromStdString(args.pasta)).absolutePath().toStdString();
+    q12::poepastas(q12::escolhepastas(QCoreApplication::applicationDirPath().toStdString(), pasta));
 
     q12::ui::preparainicio();
     q12::ui::TelaTitulo titulo;

@@ -74,9 +74,13 @@ const char* textoajuda() {
            "Quadrela 2012: jogo de administração de clubes de futebol.\n"
            "\n"
            "Opções:\n"
-           "  --pasta PASTA   pasta do jogo (teams/, img/, sons/, sav/ e quadrela.ini);\n"
-           "                  por omissão, a pasta do programa\n"
-           "  -h, --help      mostra esta ajuda e sai\n";
+           "  --pasta PASTA   uma pasta para tudo: o mundo (teams/, img/, sons/), sav/ e quadrela.ini\n"
+           "  --version       mostra a versão e sai\n"
+           "  -h, --help      mostra esta ajuda e sai\n"
+           "\n"
+           "Sem --pasta: uma pasta do jogo ao lado do programa, se gravável, serve para tudo;\n"
+           "instalado, o mundo vem de ../share/quadrela (relativo ao programa) e os jogos\n"
+           "salvos e as opções ficam na pasta de dados do usuário.\n";
 }
 
 TelaTitulo::TelaTitulo(QWidget* pai) : QWidget(pai) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -78,5 +79,10 @@ bool gravagif(const QImage& img, const std::string& caminho);
 
 // Sounds: 16-bit PCM mono WAV.
 bool gerasons(const std::string& pastasons, std::string* erro);
+
+// The game's icon, square, `lado` pixels; gravaicones writes
+// PASTA/NxN/apps/quadrela.png for each size (a hicolor theme folder).
+QImage icone(int lado);
+bool gravaicones(const QString& pasta, std::initializer_list<int> lados);
 
 }  // namespace q12::arte

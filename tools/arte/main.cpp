@@ -1,4 +1,4 @@
-// quadrela-arte PASTA [--folha ARQUIVO.png]
+// quadrela-arte PASTA [--folha ARQUIVO.png] | quadrela-arte --icones PASTA
 // Paints the crests, shirts and flags of every club and national team found in
 // PASTA/teams, the editor's missing-crest picture, the backgrounds and the
 // sound effects. --folha also writes a contact sheet for a quick look.
@@ -152,13 +152,18 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     std::string pasta;
     QString saidafolha;
+    if (argc == 3 && std::string(argv[1]) == "--icones") {
+        if (gravaicones(QString::fromLocal8Bit(argv[2]), {16, 22, 24, 32, 48, 64, 128, 256})) return 0;
+        std::fprintf(stderr, "quadrela-arte: não foi possível gravar os ícones em %s\n", argv[2]);
+        return 1;
+    }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--folha" && i + 1 < argc) saidafolha = QString::fromLocal8Bit(argv[++i]);
         else pasta = a;
     }
     if (pasta.empty()) {
-        std::fprintf(stderr, "uso: quadrela-arte PASTA [--folha ARQUIVO.png]\n");
+        std::fprintf(stderr, "uso: quadrela-arte PASTA [--folha ARQUIVO.png] | quadrela-arte --icones PASTA\n");
         return 2;
     }
     const auto formatos = QImageWriter::supportedImageFormats();
