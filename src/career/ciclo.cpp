@@ -297,8 +297,9 @@ std::vector<int> preparadiadejogo() {
     const int tipo = c.estado.tipodia;
     diajogo().tipo = tipo;
     const auto clubes = clubesdodia();
-    prepara_escalacoes(tipo, clubes);
+    // Limits first, so the line-ups are built from players in range.
     ajustarLimites();
+    prepara_escalacoes(tipo, clubes);
     std::vector<int> faltam;
     for (int cl : clubes) {
         clube_& x = c.clubes[static_cast<size_t>(cl)];

@@ -373,8 +373,6 @@ void cumpre_suspensoes(int tipo) { cumpre(tipo); }
 
 void prepara_escalacoes(int tipo, std::span<const int> clubes) {
     diajogo().tipo = tipo;
-    // Limits first, so the line-ups are built from players in range.
-    ajustarLimites();
     for (int c : clubes) {
         if (!clubevalido(c) || C(c).humano) continue;
         monta_escalacao(c);

@@ -56,7 +56,7 @@ void sorteia_tatica(int clube);
 // fixtures, so the caller passes them.
 std::vector<int> clubes_do_dia(int tipo);
 // Builds the computer clubs' line-ups (and tactics, except on types 0 and 5),
-// then serves suspensions (the day cycle adjusts the limits after it).
+// then serves suspensions. The day cycle adjusts the limits just before it.
 void prepara_escalacoes(int tipo, std::span<const int> clubes);
 void prepara_escalacoes(int tipo);
 void cumpre_suspensoes(int tipo);

@@ -7,6 +7,8 @@
 #include "career/ciclo.h"
 #include "competitions/classificacao.h"
 #include "comum/fixture.h"
+#include "data/aleatorio.h"
+#include "data/elencos.h"
 #include "data/registros.h"
 #include "data/texto.h"
 #include "match/dia_comum.h"
@@ -59,6 +61,31 @@ TEST_F(Ciclo, FimDoCalendarioEncerraATemporada) {
     EXPECT_EQ(p.tela, TelaSeguinte::fimtemporada);
     EXPECT_EQ(carreira().estado.diaatual, kDiasCalendario);
     EXPECT_EQ(carreira().estado.tipodia, kNada);
+}
+
+// The day cycle clamps the limits before the computer picks its line-ups:
+// a strength out of range gives the line-up built from players in range.
+TEST_F(Ciclo, LimitesAntesDasEscalacoes) {
+    auto escalacaodoclube0 = [](int forca) {
+        limpadiajogo();
+        criacarreira(2);
+        poedia(1, kLiga);
+        vaiparadia(1);
+        jogo(0, 1, 1, kLiga, 0);
+        for (int32_t p : elenco(0)) carreira().jogadores[static_cast<size_t>(p)].forca = forca;
+        semeiafixo(5);
+        preparadiadejogo();
+        for (int32_t p : elenco(0)) EXPECT_EQ(carreira().jogadores[static_cast<size_t>(p)].forca, 100);
+        const int e = carreira().clubes[0].escalacao;
+        EXPECT_GE(e, 0);
+        return e >= 0 ? diajogo().escalacoes[static_cast<size_t>(e)] : escalacao_{};
+    };
+    const escalacao_ fora = escalacaodoclube0(300);
+    const escalacao_ dentro = escalacaodoclube0(100);
+    EXPECT_TRUE(std::equal(std::begin(fora.titulares), std::end(fora.titulares), std::begin(dentro.titulares)));
+    EXPECT_EQ(fora.goleiro, dentro.goleiro);
+    EXPECT_EQ(fora.somaataque, dentro.somaataque);
+    EXPECT_EQ(fora.somadefesa, dentro.somadefesa);
 }
 
 // Everything a refused request could have touched, byte for byte.

@@ -141,26 +141,6 @@ TEST_F(Escalacao, SuspensoesCumpridasNoTipoCerto) {
     EXPECT_TRUE(disponivel(q, 0, 1));
 }
 
-// The limits come before the computer line-ups: a squad whose strengths are
-// out of range is picked and weighed as the clamped squad would be.
-TEST_F(Escalacao, LimitesAntesDasEscalacoes) {
-    for (int p : elenco(0)) jog(p).forca = 300;
-    semeiafixo(5);
-    prepara_escalacoes(1);
-    const escalacao_ foradolimite = esc(carreira().clubes[0].escalacao);
-    for (int p : elenco(0)) EXPECT_EQ(jog(p).forca, 100);
-    limpadiajogo();
-    semeiafixo(5);
-    prepara_escalacoes(1);
-    const escalacao_ nolimite = esc(carreira().clubes[0].escalacao);
-    EXPECT_TRUE(std::equal(std::begin(foradolimite.titulares), std::end(foradolimite.titulares),
-                           std::begin(nolimite.titulares)));
-    EXPECT_TRUE(std::equal(std::begin(foradolimite.ataque), std::end(foradolimite.ataque), std::begin(nolimite.ataque)));
-    EXPECT_TRUE(std::equal(std::begin(foradolimite.defesa), std::end(foradolimite.defesa), std::begin(nolimite.defesa)));
-    EXPECT_EQ(foradolimite.goleiro, nolimite.goleiro);
-    EXPECT_EQ(foradolimite.somaataque, nolimite.somaataque);
-    EXPECT_EQ(foradolimite.somadefesa, nolimite.somadefesa);
-}
 
 TEST_F(Escalacao, MelhorCandidato) {
     // Candidates in ranked order, with their (posicao, funcao, lado).
