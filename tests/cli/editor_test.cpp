@@ -73,7 +73,7 @@ TEST_F(CliEditor, ArquivoDanificadoTerminaComCodigo3) {
     EXPECT_EQ(roda("listar", &s), 0) << s;
 }
 
-TEST_F(CliEditor, BadInputIsRefusedWithItsMessageAndNothingWritten) {
+TEST_F(CliEditor, EntradaRuimRecusadaComSuaMensagemENadaGravado) {
     const std::pair<const char*, const char*> casos[] = {
         {"mostrar nada", "Clube não encontrado: teams/nada.q12"},
         {"mostrar 250 --selecao", "País deve ser um número de 0 a 201"},
@@ -116,7 +116,7 @@ TEST_F(CliEditor, BadInputIsRefusedWithItsMessageAndNothingWritten) {
     EXPECT_NE(s.find("Uso: quadrela-cli editor"), std::string::npos) << s;
 }
 
-TEST_F(CliEditor, ChangesAClubItsPlayersAndTheNationalTeam) {
+TEST_F(CliEditor, MudaUmClubeSeusJogadoresEASelecao) {
     std::string s;
     ASSERT_EQ(roda("definir alfa nome 'Alfa Novo'", &s), 0) << s;
     ASSERT_EQ(roda("definir alfa nivel 22", &s), 0) << s;

@@ -6,7 +6,7 @@
 namespace q12 {
 namespace {
 
-TEST(Cores, ContrastRatioFollowsRelativeLuminance) {
+TEST(Cores, ContrasteSegueALuminanciaRelativa) {
     struct Caso {
         cor_ a, b;
         double razao;
@@ -19,7 +19,7 @@ TEST(Cores, ContrastRatioFollowsRelativeLuminance) {
     for (const Caso& c : casos) EXPECT_NEAR(razaocontraste(c.a, c.b), c.razao, 0.01) << std::hex << c.a << " " << c.b;
 }
 
-TEST(Cores, APoorPairGetsBlackOrWhiteTextAndAGoodOneIsKept) {
+TEST(Cores, ParRuimGanhaTextoPretoOuBrancoEParBomEMantido) {
     const parcores_ bom = parlegivel(0x000000, 0x00CDFF);  // yellow on black
     EXPECT_FALSE(bom.trocado);
     EXPECT_EQ(bom.texto, 0x00CDFF);

@@ -90,7 +90,7 @@ protected:
     Editor e;
 };
 
-TEST_F(EditorTimes, EveryDefaultWorldFileStaysByteIdenticalThroughTheEditorsSave) {
+TEST_F(EditorTimes, CadaArquivoDoMundoPadraoFicaIgualByteAByteAoSalvarNoEditor) {
     fs::copy(teste::mundopadrao() + "/teams", pasta() + "/teams",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(teams("alfa.q12"));
@@ -113,7 +113,7 @@ TEST_F(EditorTimes, EveryDefaultWorldFileStaysByteIdenticalThroughTheEditorsSave
     for (const auto& [nome, bytes] : antes) EXPECT_TRUE(depois.at(nome) == bytes) << nome;
 }
 
-TEST_F(EditorTimes, ListsClubsByCountryThenLevelDownThenNameAndGroupsPlayersByPosition) {
+TEST_F(EditorTimes, ListaClubesPorPaisNivelENomeEAgrupaJogadoresPorPosicao) {
     ASSERT_TRUE(gravaclube(teams("delta.q12"), teste::clubeteste(kBrasil, "Delta", 20)));
     arquivoclube_ outro = teste::clubeteste(kBrasil, "Zeta", 20);
     outro.cab.marcador = 7;  // not a club header: never listed
@@ -140,7 +140,7 @@ TEST_F(EditorTimes, ListsClubsByCountryThenLevelDownThenNameAndGroupsPlayersByPo
         EXPECT_LE(lejogador(e, {false, clube("alfa")}, js[i - 1]).posicao, lejogador(e, {false, clube("alfa")}, js[i]).posicao);
 }
 
-TEST_F(EditorTimes, ASlotWithAnEmptyNameIsFreeNeitherListedNorSkipped) {
+TEST_F(EditorTimes, VagaComNomeVazioELivreNemListadaNemPulada) {
     const int a = clube("alfa");
     arquivoclube_ c = e.clubes[static_cast<size_t>(a)].dados;
     c.elenco.nome[3].limpa();  // other bytes of the slot still hold values
@@ -155,7 +155,7 @@ TEST_F(EditorTimes, ASlotWithAnEmptyNameIsFreeNeitherListedNorSkipped) {
     EXPECT_EQ(lejogador(e, alvo, 3).titular, 0);
 }
 
-TEST_F(EditorTimes, TheNationalTeamsPlayerCountWordIsNeverTrusted) {
+TEST_F(EditorTimes, ContagemDeJogadoresDaSelecaoNuncaEConfiavel) {
     for (int palavra : {-5, 0, 29, 500}) {
         SCOPED_TRACE(palavra);
         arquivoselecao_ s = teste::selecaoteste(kBrasil, 20, 27);
@@ -175,7 +175,7 @@ TEST_F(EditorTimes, TheNationalTeamsPlayerCountWordIsNeverTrusted) {
     }
 }
 
-TEST_F(EditorTimes, PlayerLimitsStartersAgeAndSide) {
+TEST_F(EditorTimes, LimitesDoJogadorTitularesIdadeELado) {
     // 25 listed: "Adicionar jogador" refuses, for a club and for a national team.
     const Resposta cheio = adicionajogador(e, {false, clube("beta")}, novato());
     EXPECT_EQ(cheio.erro, "Você já tem 25 jogadores no time");
@@ -205,7 +205,7 @@ TEST_F(EditorTimes, PlayerLimitsStartersAgeAndSide) {
     EXPECT_EQ(lejogador(e, {false, clube("alfa")}, 4).idade, 42);
 }
 
-TEST_F(EditorTimes, BadPlayerInputIsRefusedWithAMessageAndNothingWritten) {
+TEST_F(EditorTimes, DadosRuinsDoJogadorRecusadosComMensagemENadaGravado) {
     struct Caso {
         const char* descricao;
         std::function<void(JogadorEditor&)> muda;
@@ -248,7 +248,7 @@ TEST_F(EditorTimes, BadPlayerInputIsRefusedWithAMessageAndNothingWritten) {
     EXPECT_EQ(jogadoreslistados(e, {false, clube("alfa")}).size(), 18u);
 }
 
-TEST_F(EditorTimes, BadClubInputIsRefusedInTheFormsOrder) {
+TEST_F(EditorTimes, DadosRuinsDoClubeRecusadosNaOrdemDoFormulario) {
     auto bom = [] {
         DadosClube d;
         d.nomecompleto = "Esporte Clube Novo";
@@ -327,7 +327,7 @@ TEST_F(EditorTimes, BadClubInputIsRefusedInTheFormsOrder) {
     EXPECT_TRUE(jogadoreslistados(e, {false, 0}).empty());
 }
 
-TEST_F(EditorTimes, NationalTeamFormRefusesDuplicatesAndBadValues) {
+TEST_F(EditorTimes, FormularioDaSelecaoRecusaRepetidasEValoresRuins) {
     DadosSelecao d;
     d.pais = 11;
     d.tecnico = "Outro";
@@ -363,7 +363,7 @@ TEST_F(EditorTimes, NationalTeamFormRefusesDuplicatesAndBadValues) {
     ASSERT_EQ(e.avisos.size(), 1u);
 }
 
-TEST_F(EditorTimes, TransferMovesThePlayerAndCallUpCopiesHim) {
+TEST_F(EditorTimes, TransferenciaMoveOJogadorEConvocacaoOCopia) {
     const Alvo alfa{false, clube("alfa")}, gama{false, clube("gama")};
     const JogadorEditor j = lejogador(e, alfa, 7);
     ASSERT_TRUE(transfere(e, alfa.indice, 7, gama.indice).ok);
@@ -385,7 +385,7 @@ TEST_F(EditorTimes, TransferMovesThePlayerAndCallUpCopiesHim) {
     EXPECT_EQ(convoca(e, alfa.indice, 1).erro, "Não existe seleção de Alemanha");
 }
 
-TEST_F(EditorTimes, AFailedWriteLeavesTheOldFileAndTheEditorAsTheyWere) {
+TEST_F(EditorTimes, FalhaDeEscritaMantemOArquivoEOEditorComoEstavam) {
     const Alvo alfa{false, clube("alfa")};
     const auto antes = conteudo(pasta());
     const auto tabela = codificaclube(e.clubes[static_cast<size_t>(alfa.indice)].dados);
@@ -435,7 +435,7 @@ TEST_F(EditorTimes, AFailedWriteLeavesTheOldFileAndTheEditorAsTheyWere) {
     EXPECT_EQ(conteudo(pasta()), antes);
 }
 
-TEST_F(EditorTimes, TheWritersNeverReplaceAFileWhenAskedForANewOne) {
+TEST_F(EditorTimes, GravadoresNuncaSubstituemArquivoQuandoPedidoUmNovo) {
     const auto antes = conteudo(pasta());
     errno = 0;
     EXPECT_FALSE(gravaclube(teams("beta.q12"), teste::clubeteste(kBrasil, "Outro"), true));
@@ -446,7 +446,7 @@ TEST_F(EditorTimes, TheWritersNeverReplaceAFileWhenAskedForANewOne) {
     EXPECT_TRUE(fs::exists(teams("novo.q12")));
 }
 
-TEST_F(EditorTimes, FilesDeletedOrMadeReadOnlyWhileTheEditorIsOpen) {
+TEST_F(EditorTimes, ArquivosApagadosOuSomenteLeituraComOEditorAberto) {
     const Alvo alfa{false, clube("alfa")};
     fs::remove(teams("alfa.q12"));
     EXPECT_EQ(adicionajogador(e, alfa, novato()).erro,
@@ -516,7 +516,7 @@ TEST_F(EditorTimes, ArquivoDanificadoAvisadoESoGravadoComConfirmacao) {
     EXPECT_FALSE(aceitadanificado(e, 999));
 }
 
-TEST_F(EditorTimes, ANewCareerFindsTheEditorsChanges) {
+TEST_F(EditorTimes, NovaCarreiraEncontraAsMudancasDoEditor) {
     // Enough clubs for Brazil to be offered.
     for (int i = 0; i < 22; ++i)
         ASSERT_TRUE(gravaclube(teams("br" + std::to_string(i) + ".q12"), teste::clubeteste(kBrasil, "Br" + std::to_string(i))));

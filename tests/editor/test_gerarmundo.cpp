@@ -72,7 +72,7 @@ std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta) {
     return r;
 }
 
-TEST_F(GerarMundo, OffersBrazilAndTheNinePlayableCountriesWithEnoughClubs) {
+TEST_F(GerarMundo, OfereceBrasilEOsNovePaisesJogaveisComClubesSuficientes) {
     poepastajogo(teste::mundopadrao());
     varrecabecalhos();
     const auto& v = varredura();
@@ -91,7 +91,7 @@ TEST_F(GerarMundo, OffersBrazilAndTheNinePlayableCountriesWithEnoughClubs) {
     EXPECT_GE(com82, 2);
 }
 
-TEST_F(GerarMundo, EveryContinentalCountryHasItsQuotaOfCompleteClubs) {
+TEST_F(GerarMundo, CadaPaisContinentalTemSuaCotaDeClubesCompletos) {
     poepastajogo(teste::mundopadrao());
     varrecabecalhos();
     static constexpr int kLista[56] = {29, 11, 195, 150, 46, 42, 60, 26, 151, 198, 131, 104, 65, 3,
@@ -104,7 +104,7 @@ TEST_F(GerarMundo, EveryContinentalCountryHasItsQuotaOfCompleteClubs) {
     }
 }
 
-TEST_F(GerarMundo, BrazilianClubsCoverEveryStateAndTheBigStatesFillFourGroups) {
+TEST_F(GerarMundo, ClubesBrasileirosCobremCadaEstadoEOsGrandesEnchemQuatroGrupos) {
     std::array<int, kNumEstados> porestado{};
     for (auto& c : mundo().clubes)
         if (c.cab.pais == kBrasil) {
@@ -115,7 +115,7 @@ TEST_F(GerarMundo, BrazilianClubsCoverEveryStateAndTheBigStatesFillFourGroups) {
     for (int e : {25, 18, 10, 22}) EXPECT_GE(porestado[static_cast<size_t>(e)], 24) << nomeestado(e);
 }
 
-TEST_F(GerarMundo, ClubFilesAreCompleteWithUniqueNamesAndSensibleSquads) {
+TEST_F(GerarMundo, ArquivosDeClubeCompletosComNomesUnicosEElencosSensatos) {
     const Mundo& m = mundo();
     ASSERT_GE(m.clubes.size(), 1000u);
     ASSERT_LE(m.clubes.size(), 1500u);
@@ -204,7 +204,7 @@ TEST_F(GerarMundo, ClubFilesAreCompleteWithUniqueNamesAndSensibleSquads) {
 // The world starts in the shape the life-cycle rules keep it in: nobody
 // retires before 36 and youth comes in at 17..20, so ages spread evenly
 // from 20 to 35 with a short tail, not as one cohort that ages together.
-TEST_F(GerarMundo, AgesAndSquadsStartWhereTheLifeCycleKeepsThem) {
+TEST_F(GerarMundo, IdadesEElencosComecamOndeOCicloDeVidaOsMantem) {
     const Mundo& m = mundo();
     int jogadores = 0, veteranos = 0, somaidades = 0, clubes = 0, somaelencos = 0;
     std::map<int, int> porfaixa;  // five-year bands from 20
@@ -231,7 +231,7 @@ TEST_F(GerarMundo, AgesAndSquadsStartWhereTheLifeCycleKeepsThem) {
     EXPECT_NEAR(static_cast<double>(somaelencos) / clubes, 20.8, 0.4);
 }
 
-TEST_F(GerarMundo, EveryClubAndNationalTeamNameReadsOnItsColours) {
+TEST_F(GerarMundo, NomeDeCadaClubeESelecaoLegivelNasSuasCores) {
     const Mundo& m = mundo();
     ASSERT_FALSE(m.clubes.empty());
     for (size_t i = 0; i < m.clubes.size(); ++i)
@@ -241,7 +241,7 @@ TEST_F(GerarMundo, EveryClubAndNationalTeamNameReadsOnItsColours) {
         EXPECT_GE(razaocontraste(s.reg.corfundo, s.reg.cortexto), kContrasteMinimo) << nomepais(pais);
 }
 
-TEST_F(GerarMundo, NationalTeamsCoverTheConfederationsAndShareTheClubsStars) {
+TEST_F(GerarMundo, SelecoesCobremAsConfederacoesEDividemAsEstrelasDosClubes) {
     const Mundo& m = mundo();
     EXPECT_GE(m.selecoes.size(), 60u);
     std::set<int> paisescomclubes;
@@ -292,7 +292,7 @@ TEST_F(GerarMundo, NationalTeamsCoverTheConfederationsAndShareTheClubsStars) {
     EXPECT_GT(m.selecoes.at(kBrasil).reg.nivel, m.selecoes.at(44).reg.nivel);
 }
 
-TEST_F(GerarMundo, NamesAreInventedNotRealClubs) {
+TEST_F(GerarMundo, NomesInventadosNaoClubesReais) {
     static const char* kReais[] = {"Flamengo", "Corinthians", "Palmeiras", "Santos", "São Paulo", "Grêmio",
                                    "Internacional", "Cruzeiro", "Botafogo", "Fluminense", "Vasco da Gama",
                                    "Boca Juniors", "River Plate", "Peñarol", "Nacional", "Benfica", "Porto",
@@ -320,7 +320,7 @@ TEST_F(GerarMundo, NamesAreInventedNotRealClubs) {
     for (const char* f : kFamosos) EXPECT_FALSE(pessoas.count(f)) << f;
 }
 
-TEST_F(GerarMundo, SameSeedSameBytesAndARerunLeavesNoStaleFiles) {
+TEST_F(GerarMundo, MesmaSementeMesmosBytesESemArquivosVelhosAoRepetir) {
     std::string a = pasta() + "/a", b = pasta() + "/b";
     std::string erro;
     ASSERT_TRUE(gerarmundo(a, 77, &erro)) << erro;
@@ -337,7 +337,7 @@ TEST_F(GerarMundo, SameSeedSameBytesAndARerunLeavesNoStaleFiles) {
     EXPECT_EQ(ca, conteudo(b));
 }
 
-TEST_F(GerarMundo, KeepsFilesItDidNotWrite) {
+TEST_F(GerarMundo, MantemArquivosQueNaoGravou) {
     std::string p = pasta() + "/m";
     fs::create_directories(p + "/teams");
     std::ofstream(p + "/teams/meu_time.q12") << "x";
@@ -346,7 +346,7 @@ TEST_F(GerarMundo, KeepsFilesItDidNotWrite) {
     EXPECT_TRUE(fs::exists(p + "/teams/meu_time.q12"));
 }
 
-TEST_F(GerarMundo, LeavesTheGameGeneratorAlone) {
+TEST_F(GerarMundo, NaoMexeNoGeradorDoJogo) {
     semeiafixo(99);
     int antes[5];
     for (int& x : antes) x = random(1000000);
@@ -355,7 +355,7 @@ TEST_F(GerarMundo, LeavesTheGameGeneratorAlone) {
     for (int x : antes) EXPECT_EQ(random(1000000), x);
 }
 
-TEST_F(GerarMundo, ReportsAFolderItCannotCreate) {
+TEST_F(GerarMundo, AvisaPastaQueNaoConsegueCriar) {
     std::ofstream(pasta() + "/arquivo") << "x";
     std::string erro;
     EXPECT_FALSE(gerarmundo(pasta() + "/arquivo/sub", 1, &erro));
@@ -398,7 +398,7 @@ std::vector<std::string> soDe(uint64_t semente, uint64_t outra, const std::strin
     return r;
 }
 
-TEST_F(GerarMundo, AFailureHalfwayLeavesTheFolderAsItWas) {
+TEST_F(GerarMundo, FalhaNoMeioDeixaAPastaComoEstava) {
     const auto novos = soDe(6, 5, pasta() + "/rascunho");
     ASSERT_FALSE(novos.empty());
     const std::string p = pasta() + "/m";
@@ -449,7 +449,7 @@ TEST_F(GerarMundo, AFailureHalfwayLeavesTheFolderAsItWas) {
     }
 }
 
-TEST_F(GerarMundo, NeverWritesThroughALinkAtATemporaryName) {
+TEST_F(GerarMundo, NuncaGravaAtravesDeUmLinkNoNomeTemporario) {
     const auto nomes = soDe(5, 6, pasta() + "/rascunho");
     ASSERT_FALSE(nomes.empty());
     const std::string p = pasta() + "/m", vitima = pasta() + "/vitima";
@@ -467,7 +467,7 @@ TEST_F(GerarMundo, NeverWritesThroughALinkAtATemporaryName) {
         EXPECT_EQ(e.path().filename().string().find(".gerando"), std::string::npos) << e.path();
 }
 
-TEST_F(GerarMundo, AnotherSeedKeepsTheFilesTheUserChanged) {
+TEST_F(GerarMundo, OutraSementeMantemOsArquivosQueOUsuarioMudou) {
     const auto so5 = soDe(5, 6, pasta() + "/rascunho");
     ASSERT_FALSE(so5.empty());
     const std::string p = pasta() + "/m";
@@ -498,7 +498,7 @@ TEST_F(GerarMundo, AnotherSeedKeepsTheFilesTheUserChanged) {
     }
 }
 
-TEST_F(GerarMundo, RefusesAnEmptyFolderName) {
+TEST_F(GerarMundo, RecusaNomeDePastaVazio) {
     const fs::path antes = fs::current_path();
     fs::current_path(pasta());
     std::string erro;
