@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "club/financas.h"
 #include "club/mercado.h"
 #include "data/ajudantes.h"
 #include "data/enums.h"
@@ -169,7 +170,7 @@ void DialogoLeilao::proximoLicitante() {
     QString tecnico;
     if (c.tecnico >= 0 && static_cast<size_t>(c.tecnico) < carreira().tecnicos.size())
         tecnico = qs(carreira().tecnicos[static_cast<size_t>(c.tecnico)].nome);
-    licitante_->setText(tecnico + " (" + qs(c.nome) + ")" + " - Dinheiro em caixa: " + dinheiro(unidades(c.caixa)));
+    licitante_->setText(tecnico + " (" + qs(c.nome) + ")" + " - Dinheiro em caixa: " + dinheiro(unidadescaixa(c.caixa)));
     oferta_->clear();
     painel_->show();
     oferta_->setFocus();

@@ -19,6 +19,10 @@ namespace q12::ui {
 std::function<void(QWidget*, const QString&)> avisoeditor = [](QWidget* w, const QString& m) {
     QMessageBox::warning(w, "Editor de times", m);
 };
+std::function<bool(QWidget*, const QString&)> perguntaeditor = [](QWidget* w, const QString& m) {
+    return QMessageBox::question(w, "Editor de times", m, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+};
 
 QColor corqt(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 int32_t cordoqt(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }

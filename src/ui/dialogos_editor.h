@@ -26,6 +26,8 @@ QPixmap figuraestado(int estado);
 // The editor's messages go through here, so the widget tests can read them
 // instead of a modal box.
 extern std::function<void(QWidget*, const QString&)> avisoeditor;
+// Its yes/no questions likewise; true for "Sim".
+extern std::function<bool(QWidget*, const QString&)> perguntaeditor;
 
 // "Selecione o arquivo": the pictures of teams/escudos (or teams/selecoes).
 class DialogoFiguras : public QDialog {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "club/emprestimos.h"
+#include "club/financas.h"
 #include "club/mercado.h"
 #include "data/ajudantes.h"
 #include "data/elencos.h"
@@ -182,7 +183,7 @@ void TelaClube::atualizaFicha() {
     if (cl.tecnico >= 0 && static_cast<size_t>(cl.tecnico) < c.tecnicos.size()) tecnico = qs(c.tecnicos[static_cast<size_t>(cl.tecnico)].nome);
     ficha_->setText(QString("%1 · %2 · Reputação: %3 · Técnico: %4<br>Caixa: %5 · %6")
                         .arg(qsutf8(nomepais(cl.pais)), nomedivisao(cl.divisao), qsutf8(textoreputacao(cl.reputacao)),
-                             tecnico.toHtmlEscaped(), dinheiro(unidades(cl.caixa)),
+                             tecnico.toHtmlEscaped(), dinheiro(unidadescaixa(cl.caixa)),
                              qsutf8(quantidade(cl.njogadores, "jogador", "jogadores"))));
 }
 

@@ -329,7 +329,7 @@ TelaEditor::TelaEditor(std::unique_ptr<Editor> e, QWidget* titulo, QWidget* pai)
         if (coluna != 0) editaJogador();
     });
     connect(jogadores_, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
-        if (coluna != 0) return;
+        if (coluna != 0 || !liberaDanificado()) return;
         const int vaga = jogadores_->item(linha, 0)->data(Qt::UserRole).toInt();
         const Alvo a{selecoes_, atual()};
         responde(marcatitular(*e_, a, vaga, !lejogador(*e_, a, vaga).titular), vaga);
@@ -517,6 +517,19 @@ void TelaEditor::responde(const Resposta& r, int vaga) {
     encheJogadores(vaga);
 }
 
+// A damaged club file is written over as a whole club file only when the
+// user says so, once per file.
+bool TelaEditor::liberaDanificado() {
+    const int i = atual();
+    if (selecoes_ || i < 0) return true;
+    const ClubeEditor& c = e_->clubes[static_cast<size_t>(i)];
+    if (c.defeito.empty()) return true;
+    const QString texto = "O arquivo teams/" + QString::fromStdString(c.arquivo) + ".q12 está danificado (" +
+                          qsutf8(c.defeito) + ").\nGravar por cima dele um arquivo de clube completo?";
+    if (!perguntaeditor(this, texto)) return false;
+    return aceitadanificado(*e_, i);
+}
+
 void TelaEditor::convocaAtual() {
     const int vaga = vagaAtual();
     if (selecoes_ || atual() < 0 || vaga < 0) return;
@@ -537,7 +550,7 @@ void TelaEditor::adicionaTime() {
 
 void TelaEditor::editaTime() {
     const int i = atual();
-    if (i < 0) return;
+    if (i < 0 || !liberaDanificado()) return;
     if (selecoes_) {
         DialogoSelecao d(*e_, i, this);
         d.exec();
@@ -584,6 +597,7 @@ void TelaEditor::trocaEscudo() {
         editaTime();
         return;
     }
+    if (!liberaDanificado()) return;
     DialogoFiguras d(false, this);
     if (d.exec() != QDialog::Accepted || d.escolhido().isEmpty()) return;
     // A picture that cannot be shown is not worth writing.
@@ -598,7 +612,7 @@ void TelaEditor::trocaEscudo() {
 
 void TelaEditor::adicionaJogador() {
     const int i = atual();
-    if (i < 0) return;
+    if (i < 0 || !liberaDanificado()) return;
     const Alvo a{selecoes_, i};
     if (static_cast<int>(jogadoreslistados(*e_, a).size()) >= kMaxListados) {
         avisoeditor(this, "Você já tem 25 jogadores no time");
@@ -610,20 +624,20 @@ void TelaEditor::adicionaJogador() {
 
 void TelaEditor::editaJogador() {
     const int vaga = vagaAtual();
-    if (atual() < 0 || vaga < 0) return;
+    if (atual() < 0 || vaga < 0 || !liberaDanificado()) return;
     DialogoJogador d(*e_, {selecoes_, atual()}, vaga, this);
     if (d.exec() == QDialog::Accepted) encheJogadores(vaga);
 }
 
 void TelaEditor::deletaJogador() {
     const int vaga = vagaAtual();
-    if (atual() < 0 || vaga < 0) return;
+    if (atual() < 0 || vaga < 0 || !liberaDanificado()) return;
     responde(removejogador(*e_, {selecoes_, atual()}, vaga));
 }
 
 void TelaEditor::transfereJogador() {
     const int vaga = vagaAtual();
-    if (selecoes_ || atual() < 0 || vaga < 0) return;
+    if (selecoes_ || atual() < 0 || vaga < 0 || !liberaDanificado()) return;
     DialogoTransferir d(*e_, atual(), vaga, this);
     if (d.exec() == QDialog::Accepted) encheJogadores();
 }
@@ -643,7 +657,7 @@ void TelaEditor::keyPressEvent(QKeyEvent* ev) {
     const int i = atual();
     if (k == Qt::Key_F1) return adicionaJogador();
     if (k == Qt::Key_F2) {
-        if (!selecoes_ && i >= 0) {
+        if (!selecoes_ && i >= 0 && liberaDanificado()) {
             const Resposta r = salvaclube(*e_, i);
             if (!r.ok) avisoeditor(this, qsutf8(r.erro));
             else status_->setText("Gravado: teams/" + QString::fromStdString(e_->clubes[static_cast<size_t>(i)].arquivo) + ".q12");
@@ -672,12 +686,14 @@ bool TelaEditor::eventFilter(QObject* o, QEvent* ev) {
         const int k = static_cast<QKeyEvent*>(ev)->key();
         const int i = atual(), vaga = vagaAtual();
         if (o == lista_ && k >= Qt::Key_F5 && k <= Qt::Key_F11) {
+            if (!liberaDanificado()) return true;
             const Resposta r = poecorcamisa(*e_, i, k - Qt::Key_F5);
             if (!r.ok) avisoeditor(this, qsutf8(r.erro));
             else status_->setText(QString("Cor da camisa: %1").arg(k - Qt::Key_F5));
             return true;
         }
         if (o == jogadores_ && vaga >= 0 && (k == Qt::Key_F5 || k == Qt::Key_F8 || k == Qt::Key_F9)) {
+            if (!liberaDanificado()) return true;
             responde(k == Qt::Key_F5 ? envelhece(*e_, i, vaga) : poelado(*e_, i, vaga, k == Qt::Key_F8 ? kEsquerdo : kDireito),
                      vaga);
             return true;

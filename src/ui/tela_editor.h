@@ -74,6 +74,7 @@ private:
     void mostraAtual();
     void encheJogadores(int vaga = -1);
     void responde(const Resposta& r, int vaga = -1);
+    bool liberaDanificado();
     void ordena(int coluna);
     void adicionaTime();
     void editaTime();

@@ -226,7 +226,7 @@ void TelaEmprestimo::atualiza() {
     const auto& fs = carreira().financas;
     const int64_t emprestado =
         clube_ >= 0 && clube_ < static_cast<int>(fs.size()) ? fs[static_cast<size_t>(clube_)].emprestimobanco : 0;
-    caixa_->setText(cifrao(cl ? unidades(cl->caixa) : 0));
+    caixa_->setText(cifrao(cl ? unidadescaixa(cl->caixa) : 0));
     emprestado_->setText(cifrao(emprestado));
     juros_->setText(cifrao(jurossemanais(clube_)));
     pegar_->setEnabled(podepegaremprestimo(clube_));

@@ -346,7 +346,7 @@ void TelaHub::atualiza() {
 }
 
 void TelaHub::atualizaCaixa() {
-    if (const q12::clube_* cl = clube(turno_.clube)) caixa_->setText(qsutf8(textodinheiro(unidades(cl->caixa))));
+    if (const q12::clube_* cl = clube(turno_.clube)) caixa_->setText(qsutf8(textodinheiro(unidadescaixa(cl->caixa))));
 }
 
 QAction* TelaHub::item(QMenu* m, const QString& texto, const QString& dica, const QKeySequence& tecla, bool ativo) {

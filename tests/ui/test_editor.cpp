@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "../data/construtor.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -139,6 +141,36 @@ private slots:
         QVERIFY(!t->botaoExcluir()->isEnabled());
         QVERIFY(t->rotuloEstado()->isHidden());
         QCOMPARE(t->rotuloTotal()->text(), QString("Total: 24 jogadores"));  // 23 and the one called up
+    }
+
+    // A damaged club file is listed with a warning and written over only
+    // when the user says "Sim"; "Não" leaves its bytes as they were.
+    void arquivoDanificadoSoComConfirmacao() {
+        const std::string gama = teams("gama.q12");
+        std::filesystem::resize_file(gama, 100);
+        auto t = abre();
+        QVERIFY(t);
+        QVERIFY(!mensagens_.isEmpty());
+        QVERIFY(mensagens_.join("\n").contains("gama.q12"));
+        QStringList perguntas;
+        bool responde = false;
+        perguntaeditor = [&](QWidget*, const QString& m) {
+            perguntas << m;
+            return responde;
+        };
+        QTableWidget* lista = t->lista();
+        lista->selectRow(linhade(lista, "Gama"));
+        QTest::keyClick(t.get(), Qt::Key_F2);
+        QCOMPARE(perguntas.size(), 1);
+        QVERIFY(perguntas[0].contains("teams/gama.q12 está danificado"));
+        QCOMPARE(std::filesystem::file_size(gama), static_cast<uintmax_t>(100));
+        // Said yes once, the file becomes a whole club file and is not asked about again.
+        responde = true;
+        QTest::keyClick(t.get(), Qt::Key_F2);
+        QCOMPARE(std::filesystem::file_size(gama), static_cast<uintmax_t>(kTamanhoArquivoClube));
+        QTest::keyClick(t.get(), Qt::Key_F2);
+        QCOMPARE(perguntas.size(), 2);
+        perguntaeditor = [](QWidget*, const QString&) { return false; };
     }
 
     void formularioJogador() {
