@@ -43,9 +43,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries the programs link (with their Qt plugins), as dpkg-shlibdeps
-# finds them, and a font: Qt draws no text on a system without one.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The libraries the programs link (the Qt packages carry their plugins) and a
+# font: Qt draws no text on a system without one. Listed by hand because
+# CPack's own dpkg-shlibdeps step runs `file` on each of the thousands of
+# crests and shirts; the package test checks this list against
+# dpkg-shlibdeps run on the two programs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.36), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6charts6 (>= 6.4), fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

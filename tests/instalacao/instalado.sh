@@ -43,7 +43,7 @@ depois=$(cd "$tmp/raiz" && find . -printf '%p %s %T@\n' | sort)
 
 # --pasta still overrides everything.
 outra="$tmp/casa/outra"
-"$cli" gerar-mundo "$outra" --semente 2012 >/dev/null
+"$cli" gerar-mundo "$outra" --semente 2012 >/dev/null && mkdir "$outra/sav"  # a game folder keeps its own sav/
 "$cli" jogar --paises 29 --semente 7 --dias 1 --salvar aqui --pasta "$outra" >/dev/null || falha "jogar --pasta"
 [ -s "$outra/sav/aqui.s12" ] || falha "--pasta: o jogo não foi salvo em $outra/sav"
 [ ! -e "$usuario/sav/aqui.s12" ] || falha "--pasta: salvo na pasta do usuário"

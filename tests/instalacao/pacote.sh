@@ -23,9 +23,15 @@ done
 grep -q '^usr/share/quadrela/teams/.*\.q12$' "$tmp/no-pacote.txt" || falha "sem clubes no pacote"
 grep -q '^usr/share/quadrela/teams/selecoes/.*\.s11$' "$tmp/no-pacote.txt" || falha "sem seleções no pacote"
 grep -q '^usr/share/quadrela/sons/' "$tmp/no-pacote.txt" || falha "sem sons no pacote"
+# Every package the programs' libraries come from is a dependency.
 dep=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 libqt6charts6 libstdc++6 fonts-dejavu-core; do
-  grep -q "$d" <<<"$dep" || falha "Depends sem $d: $dep"
+mkdir -p "$tmp/shlibs/debian" && touch "$tmp/shlibs/debian/control"
+precisa=$(cd "$tmp/shlibs" && dpkg-shlibdeps -O "$tmp/raiz/usr/bin/quadrela" "$tmp/raiz/usr/bin/quadrela-cli" 2>/dev/null |
+          sed 's/^shlibs:Depends=//' | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep -v '^$' | sort -u)
+[ -n "$precisa" ] || falha "dpkg-shlibdeps não listou nada"
+nomes=$(tr ',' '\n' <<<"$dep" | sed 's/(.*//; s/ //g')
+for d in $precisa fonts-dejavu-core; do
+  grep -qxF "$d" <<<"$nomes" || falha "Depends sem $d: $dep"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = quadrela ] || falha "nome do pacote"
 echo "pacote: ok ($(wc -l <"$tmp/no-pacote.txt") arquivos)"
