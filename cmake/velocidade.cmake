@@ -25,6 +25,9 @@ function(quadrela_pch)
     if(NOT t MATCHES "^test-")
       continue()
     endif()
+    # GCC 12 sees std::string concatenations through the precompiled
+    # <string> as out-of-bounds copies: known false warnings.
+    target_compile_options(${t} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
     if(primeiro STREQUAL "")
       set(primeiro ${t})
       target_precompile_headers(${primeiro} PRIVATE

@@ -306,7 +306,8 @@ std::string jsonfinancas() {
         for (size_t k = 0; k < l.saidas.size(); ++k)
             s += std::string(", \"") + kChavesSaidas[k] + "\": " + std::to_string(l.saidas[k].valor);
         s += ", \"acertotecnico\": " + std::to_string(l.acerto);
-        s += ", \"salariosemanal\": " + std::to_string(l.salariosemanal) + ", \"saldo\": " + std::to_string(l.saldo) + "}";
+        s += ", \"salariosemanal\": " + std::to_string(l.salariosemanal) + ", \"saldo\": " + std::to_string(l.saldo) +
+             ", \"humano\": " + (c.clubes[static_cast<size_t>(i)].humano ? "true" : "false") + "}";
     }
     return s + "\n  ],\n";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 
 #include "comum/fixture.h"
@@ -23,7 +24,9 @@ const std::regex kLinhaLivro(
     "\"vendajogadores\": (\\d+), \"premios\": (\\d+), \"emprestimobanco\": (\\d+), \"patrocinio\": (\\d+), "
     "\"comprajogadores\": (\\d+), \"estadio\": (\\d+), \"salarios\": (\\d+), \"juros\": (\\d+), "
     "\"multarescisao\": (\\d+), \"diversos\": (\\d+), \"acertotecnico\": (-?\\d+), \"salariosemanal\": (\\d+), "
-    "\"saldo\": (-?\\d+)\\}");
+    "\"saldo\": (-?\\d+), \"humano\": (true|false)\\}");
+const std::regex kTransferencia(
+    "\\{\"jogador\": \"[^\"]*\", \"data\": \"[^\"]*\", \"de\": \"([^\"]*)\", \"para\": \"([^\"]*)\", \"valor\": (\\d+)\\}");
 
 // Every played club's ledger: the text lists them all, and in the JSON each
 // club's balance is its entries minus its payments.
@@ -51,17 +54,20 @@ TEST(CliFinancas, LivroDeCadaClube) {
 
 // The extra clubs trade with the played ones, so they are listed too once
 // their money moved: then the clubs' sales and purchases are the same money,
-// and no event books "Diversos".
+// but for a human's player sold to the computer, which the buying club does
+// not pay; and no event books "Diversos".
 TEST(CliFinancas, VendasECompras) {
     const std::string json = jogar("--dias 40 --json");
     int jogados = 0, outros = 0;
     long long vendas = 0, compras = 0;
+    std::set<std::string> humanos;
     for (auto it = std::sregex_iterator(json.begin(), json.end(), kLinhaLivro); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         auto v = [&](int k) { return std::stoll(m[k].str()); };
         EXPECT_EQ(v(14), 0) << m[1];
         vendas += v(5);
         compras += v(9);
+        if (m[18] == "true") humanos.insert(m[1]);
         if (m[2] == "true") {
             ++jogados;
         } else {
@@ -72,7 +78,11 @@ TEST(CliFinancas, VendasECompras) {
     EXPECT_EQ(jogados, 24);
     EXPECT_GT(outros, 0);
     EXPECT_GT(vendas, 0);
-    EXPECT_EQ(vendas, compras);
+    long long naopagas = 0;
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), kTransferencia); it != std::sregex_iterator(); ++it)
+        if (humanos.count((*it)[1]) && !humanos.count((*it)[2])) naopagas += std::stoll((*it)[3].str());
+    EXPECT_EQ(humanos.size(), 1u);
+    EXPECT_EQ(vendas - naopagas, compras);
 }
 
 }  // namespace

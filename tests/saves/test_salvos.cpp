@@ -1218,7 +1218,9 @@ TEST_F(Salvos, DiasDaLinhaDeComandoSaoDiasDeJogo) {
             diasdejogo += d.tipo > 0 || (d.tipo == kLivre && amistoso);
         }
         EXPECT_EQ(diasdejogo, n);
-        if (n > 0) EXPECT_GT(c.estado.diaatual, n + 1);  // calendar days are more
+        if (n > 0) {
+            EXPECT_GT(c.estado.diaatual, n + 1);  // calendar days are more
+        }
     }
 }
 }  // namespace

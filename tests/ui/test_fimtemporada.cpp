@@ -165,9 +165,13 @@ private slots:
             QCOMPARE(temporadaencerrada(), temporada);
             QVERIFY(t.paises()->isVisibleTo(&t));
             QCOMPARE(t.paises()->count(), 2);
-            QCOMPARE(t.paises()->currentIndex(), outro);
+            // The human's country, wherever his career has taken him.
+            const int seu = c.clubes[static_cast<size_t>(c.estado.clubeatual)].pais == c.paises[static_cast<size_t>(outro)].pais
+                                ? outro
+                                : 1 - outro;
+            QCOMPARE(t.paises()->currentIndex(), seu);
             const QString primeira = t.campeoes()->item(0, 1)->text();
-            t.paises()->setCurrentIndex(1 - outro);
+            t.paises()->setCurrentIndex(1 - seu);
             QVERIFY(t.campeoes()->rowCount() > 0);
             QVERIFY(t.campeoes()->item(0, 1)->text() != primeira);
             QCOMPARE(t.internacional()->isVisibleTo(&t), temporada >= 2);
