@@ -48,6 +48,12 @@ int baseforca(int nivel, int divisao, bool extra) {
     return nivel + (carreira().estado.formato == 4 ? kBonus10[d] : kBonus20[d]);
 }
 
+// A generated world keeps each player's strength in the squad's spare byte,
+// so that it starts where the life-cycle rules keep it; the editor never sets
+// the byte, and anything but a strength (old files hold 0) means the level
+// rule decides.
+int forcadoarquivo(int extra) { return extra >= 1 && extra <= 100 ? extra : 0; }
+
 int64_t caixainicial(int divisao) {
     const int d = divisaoentre(divisao);
     return carreira().estado.estadual ? kCaixaEstaduais[d] : kCaixaSem[d];
@@ -226,10 +232,13 @@ bool carregamundo(const Progresso& progresso, std::string* erro) {
         const int b = baseforca(cl.nivel, cl.divisao, j >= e.nclubes);
         for (size_t i = faixas[static_cast<size_t>(j)].first; i < faixas[static_cast<size_t>(j)].second; ++i) {
             jogador_& p = c.jogadores[i];
-            int f = b + random(6);
-            if (p.titular == 1) f += 8 + random(2);
-            if (p.estrela) f += 7 + random(5);
-            p.forca = std::min(f, 100);
+            p.forca = forcadoarquivo(p.extraarquivo);
+            if (p.forca == 0) {
+                int f = b + random(6);
+                if (p.titular == 1) f += 8 + random(2);
+                if (p.estrela) f += 7 + random(5);
+                p.forca = std::min(f, 100);
+            }
             p.passe = din(calcularPasse(static_cast<int>(i)));
             p.salario = din(salarioPedido(static_cast<int>(i)));
         }

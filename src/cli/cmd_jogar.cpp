@@ -1,6 +1,7 @@
 // "jogar": a new career played headless, every human deciding as the computer
 // would, up to the season's end or a number of match days.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -578,19 +579,30 @@ std::string textomedidas(int ano, const SaudeCarreira& s, const Resumo& r, long 
 }
 
 // Ages of outfield players and goalkeepers and squad sizes by club level
-// (below 15, 15..19, 20 and more), as "idade:n" lists: the shape a new world
-// is generated in.
+// (below 15, 15..19, 20 and more), as "idade:n" lists; strengths by
+// division, level and age ("ddllaa:count:sum:sum of squares"); the players
+// at strength 100 by division and age ("daa:n"): the shape a new world is
+// generated in.
 std::string textodistribuicao() {
     const Carreira& c = carreira();
     const int reais = std::min<int>(c.estado.nclubes + c.estado.nextras, static_cast<int>(c.clubes.size()));
     std::map<int, int> linha, goleiros, elencos[3];
+    // Strengths by division, level and age: count, sum and sum of squares.
+    std::map<int, std::array<long, 3>> forcas;
+    std::map<int, int> cem;  // players at strength 100 by division and age
     for (int k = 0; k < reais; ++k) {
         const auto e = elenco(k);
         const int nivel = c.clubes[static_cast<size_t>(k)].nivel;
+        const int divisao = std::clamp(c.clubes[static_cast<size_t>(k)].divisao, 0, 9);
         ++elencos[nivel < 15 ? 0 : nivel < 20 ? 1 : 2][static_cast<int>(e.size())];
         for (const int32_t p : e) {
             const jogador_& j = c.jogadores[static_cast<size_t>(p)];
             ++(j.posicao == 0 ? goleiros : linha)[j.idade];
+            auto& f = forcas[divisao * 10000 + std::clamp(nivel, 0, 99) * 100 + std::clamp(j.idade, 0, 99)];
+            f[0] += 1;
+            f[1] += j.forca;
+            f[2] += static_cast<long>(j.forca) * j.forca;
+            if (j.forca >= 100) ++cem[divisao * 100 + std::clamp(j.idade, 0, 99)];
         }
     }
     auto lista = [](const std::map<int, int>& m) {
@@ -599,7 +611,13 @@ std::string textodistribuicao() {
         return t;
     };
     return "linha " + lista(linha) + " | goleiros " + lista(goleiros) + " | elencos0 " + lista(elencos[0]) +
-           " | elencos1 " + lista(elencos[1]) + " | elencos2 " + lista(elencos[2]);
+           " | elencos1 " + lista(elencos[1]) + " | elencos2 " + lista(elencos[2]) + " | forcas " + [&] {
+               std::string t;
+               for (const auto& [k, f] : forcas)
+                   t += (t.empty() ? "" : " ") + std::to_string(k) + ":" + std::to_string(f[0]) + ":" +
+                        std::to_string(f[1]) + ":" + std::to_string(f[2]);
+               return t;
+           }() + " | forca100 " + lista(cem);
 }
 
 // The season end of one season; false when --verificar found a broken invariant.

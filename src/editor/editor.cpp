@@ -390,8 +390,12 @@ Resposta adicionajogador(Editor& e, Alvo a, const JogadorEditor& dado) {
     j.titular = 0;
     if (a.selecao) j.pais = a.indice;
     Resposta r = altera(e, a, [&](registroselecao_* s, elenco_* el) {
-        if (el) poejogador(*el, k, j);
-        else poejogador(*s, k, j);
+        if (el) {
+            poejogador(*el, k, j);
+            el->extra[k] = 0;  // the slot's strength was its last holder's: the level rule decides his
+        } else {
+            poejogador(*s, k, j);
+        }
     });
     if (r.ok && !a.selecao) e.ultimopais = j.pais;
     return r;
@@ -457,7 +461,10 @@ Resposta transfere(Editor& e, int origem, int vaga, int destino) {
     JogadorEditor j = lejogador(e, de, vaga);
     j.titular = 0;
     const arquivoclube_ antigo = e.clubes[static_cast<size_t>(destino)].dados;
-    Resposta r = altera(e, para, [&](registroselecao_*, elenco_* el) { poejogador(*el, k, j); });
+    Resposta r = altera(e, para, [&](registroselecao_*, elenco_* el) {
+        poejogador(*el, k, j);
+        el->extra[k] = 0;  // his new club's level decides his strength
+    });
     if (!r.ok) return r;
     Resposta s = removejogador(e, de, vaga);
     if (s.ok) return s;

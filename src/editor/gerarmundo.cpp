@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -272,7 +273,8 @@ struct Jogador {
     std::string nome;  // cp1252
     int pais = 0, idade = 0, posicao = 0, c1 = 0, c2 = 0, lado = 0;
     bool titular = false, estrela = false;
-    int nota = 0;  // for national-team picks
+    int nota = 0;   // for national-team picks
+    int forca = 0;  // 0: the level rule decides at loading
 };
 
 constexpr int kCaracGoleiro[] = {kCol, kDef, kRef, kSai};
@@ -305,6 +307,80 @@ constexpr int kElencos[3][10] = {
     {56, 95, 100, 99, 120, 110, 217, 126, 74, 3},
     {0, 6, 10, 31, 93, 118, 187, 301, 244, 9},
 };
+
+// Strengths the rules keep, by the division a club starts in (0: none), its
+// level (1-10, 11-14, 15-17, 18, 19-20, 21-25) and the player's age (17-18,
+// 19-20, ... 33-34, 35 and more): mean and spread, measured over seasons
+// 20..30 of a long career of the largest world (20-club divisions, state
+// championships). A rare pairing borrows its division's nearest level.
+struct Forca {
+    int media, desvio;
+};
+constexpr Forca kForcas[5][6][10] = {
+    {
+        {{8, 4}, {8, 5}, {10, 5}, {11, 6}, {12, 6}, {13, 6}, {15, 7}, {16, 7}, {16, 7}, {14, 7}},
+        {{15, 7}, {18, 10}, {28, 14}, {37, 13}, {45, 14}, {48, 15}, {52, 15}, {55, 17}, {51, 15}, {47, 15}},
+        {{15, 7}, {18, 10}, {28, 14}, {37, 13}, {45, 14}, {48, 15}, {52, 15}, {55, 17}, {51, 15}, {47, 15}},  // as levels 11-14
+        {{15, 7}, {18, 10}, {28, 14}, {37, 13}, {45, 14}, {48, 15}, {52, 15}, {55, 17}, {51, 15}, {47, 15}},  // as levels 11-14
+        {{15, 7}, {18, 10}, {28, 14}, {37, 13}, {45, 14}, {48, 15}, {52, 15}, {55, 17}, {51, 15}, {47, 15}},  // as levels 11-14
+        {{15, 7}, {18, 10}, {28, 14}, {37, 13}, {45, 14}, {48, 15}, {52, 15}, {55, 17}, {51, 15}, {47, 15}},  // as levels 11-14
+    },
+    {
+        {{18, 8}, {22, 11}, {34, 12}, {49, 15}, {62, 16}, {71, 14}, {77, 14}, {81, 16}, {74, 17}, {64, 18}},  // as levels 11-14
+        {{18, 8}, {22, 11}, {34, 12}, {49, 15}, {62, 16}, {71, 14}, {77, 14}, {81, 16}, {74, 17}, {64, 18}},
+        {{20, 9}, {24, 12}, {38, 14}, {52, 15}, {65, 14}, {73, 14}, {80, 13}, {85, 12}, {78, 14}, {69, 16}},
+        {{24, 8}, {29, 12}, {44, 13}, {58, 14}, {69, 13}, {78, 12}, {85, 11}, {87, 11}, {82, 11}, {74, 13}},
+        {{29, 9}, {35, 14}, {52, 14}, {66, 14}, {76, 13}, {86, 11}, {92, 9}, {95, 8}, {84, 12}, {77, 12}},
+        {{31, 10}, {37, 14}, {54, 15}, {69, 14}, {81, 12}, {90, 9}, {96, 6}, {98, 4}, {82, 13}, {76, 12}},
+    },
+    {
+        {{9, 6}, {13, 8}, {18, 9}, {23, 9}, {25, 9}, {27, 8}, {30, 8}, {32, 8}, {31, 7}, {27, 7}},
+        {{17, 8}, {21, 12}, {34, 13}, {48, 13}, {59, 12}, {66, 12}, {71, 13}, {74, 14}, {66, 15}, {59, 16}},
+        {{19, 9}, {23, 11}, {35, 12}, {49, 12}, {60, 11}, {67, 10}, {74, 10}, {78, 10}, {71, 12}, {64, 14}},
+        {{23, 8}, {27, 11}, {41, 12}, {53, 11}, {62, 10}, {70, 9}, {76, 7}, {79, 6}, {72, 10}, {65, 12}},
+        {{26, 9}, {34, 13}, {50, 14}, {63, 12}, {74, 12}, {83, 10}, {89, 9}, {90, 10}, {78, 13}, {71, 13}},
+        {{33, 12}, {37, 15}, {53, 14}, {67, 13}, {79, 12}, {90, 10}, {95, 6}, {97, 6}, {81, 12}, {71, 14}},
+    },
+    {
+        {{10, 5}, {13, 8}, {18, 10}, {23, 11}, {27, 11}, {29, 10}, {31, 10}, {34, 9}, {32, 9}, {28, 9}},
+        {{12, 7}, {17, 10}, {29, 11}, {42, 10}, {53, 8}, {59, 7}, {61, 7}, {62, 7}, {46, 11}, {38, 12}},
+        {{14, 8}, {18, 11}, {30, 11}, {43, 10}, {53, 8}, {59, 6}, {62, 5}, {62, 6}, {47, 11}, {39, 13}},
+        {{14, 8}, {18, 11}, {30, 11}, {43, 10}, {53, 8}, {59, 6}, {62, 5}, {62, 6}, {47, 11}, {39, 13}},  // as levels 15-17
+        {{14, 8}, {18, 11}, {30, 11}, {43, 10}, {53, 8}, {59, 6}, {62, 5}, {62, 6}, {47, 11}, {39, 13}},  // as levels 15-17
+        {{14, 8}, {18, 11}, {30, 11}, {43, 10}, {53, 8}, {59, 6}, {62, 5}, {62, 6}, {47, 11}, {39, 13}},  // as levels 15-17
+    },
+    {
+        {{9, 5}, {11, 7}, {15, 8}, {18, 8}, {21, 8}, {24, 7}, {27, 7}, {29, 6}, {28, 7}, {24, 7}},
+        {{9, 5}, {14, 8}, {26, 9}, {37, 5}, {41, 2}, {41, 3}, {41, 3}, {42, 4}, {23, 20}, {5, 11}},
+        {{9, 5}, {14, 8}, {26, 9}, {37, 5}, {41, 2}, {41, 3}, {41, 3}, {42, 4}, {23, 20}, {5, 11}},  // as levels 11-14
+        {{9, 5}, {14, 8}, {26, 9}, {37, 5}, {41, 2}, {41, 3}, {41, 3}, {42, 4}, {23, 20}, {5, 11}},  // as levels 11-14
+        {{9, 5}, {14, 8}, {26, 9}, {37, 5}, {41, 2}, {41, 3}, {41, 3}, {42, 4}, {23, 20}, {5, 11}},  // as levels 11-14
+        {{9, 5}, {14, 8}, {26, 9}, {37, 5}, {41, 2}, {41, 3}, {41, 3}, {42, 4}, {23, 20}, {5, 11}},  // as levels 11-14
+    },
+};
+
+// The division a club starts in when its country is played with 20-club
+// divisions and the state championships, as the largest world plays it: by
+// its place in the country, the fourth Brazilian division formed later from
+// the state championships; a country too small to be played lends its clubs
+// to the continental cups, placed by level.
+int divisaoprevista(int pais, int clubesdopais, int ordem, int nivel) {
+    if (clubesdopais < 22) return nivel < 12 ? 4 : nivel <= 16 ? 3 : nivel <= 18 ? 2 : 1;
+    const int divisoes = pais == kBrasil ? 3
+                         : std::min(clubesdopais >= 82 ? 4 : clubesdopais >= 62 ? 3 : clubesdopais >= 42 ? 2 : 1,
+                                    clubesdopais / 20);
+    return ordem / 20 < divisoes ? ordem / 20 + 1 : 0;
+}
+
+int sorteiaforca(Sorteio& r, int divisao, int nivel, int idade) {
+    const int faixa = nivel <= 10 ? 0 : nivel <= 14 ? 1 : nivel <= 17 ? 2 : nivel == 18 ? 3 : nivel <= 20 ? 4 : 5;
+    const Forca f = kForcas[std::clamp(divisao, 0, 4)][faixa][std::clamp((idade - 17) / 2, 0, 9)];
+    // Four even draws add up to nearly a normal one, with integers only.
+    int soma = 0;
+    for (int k = 0; k < 4; ++k) soma += r.n(1000);
+    const double z = (soma - 1998) / 577.35;
+    return std::clamp(static_cast<int>(std::lround(f.media + f.desvio * z)), 1, 100);
+}
 
 // An entry of a table of weights, as its offset from the first.
 template <size_t N>
@@ -424,7 +500,9 @@ struct Selecao {
 
 class Gerador {
 public:
-    explicit Gerador(uint64_t semente) : r_(semente), nomes_(r_) {}
+    // Strengths come from a generator of their own: the rest of the world
+    // is the same with or without them.
+    explicit Gerador(uint64_t semente) : r_(semente), nomes_(r_), forcas_(semente ^ 0x466F726361ull) {}
 
     void gera() {
         for (const Plano& p : planos()) {
@@ -450,11 +528,12 @@ private:
             for (int i = 0; i < kClubesEstado[e]; ++i)
                 vagas.push_back({e, kBaseEstado[e] + i * kPassoEstado[e] + r_.n(kPassoEstado[e] * 3)});
         std::stable_sort(vagas.begin(), vagas.end(), [](const Vaga& a, const Vaga& b) { return a.chave < b.chave; });
-        for (size_t k = 0; k < vagas.size(); ++k) novoclube(kBrasil, vagas[k].estado, static_cast<int>(k));
+        for (size_t k = 0; k < vagas.size(); ++k)
+            novoclube(kBrasil, vagas[k].estado, static_cast<int>(k), static_cast<int>(vagas.size()));
     }
 
     void geraPais(int pais, int n) {
-        for (int k = 0; k < n; ++k) novoclube(pais, 0, k);
+        for (int k = 0; k < n; ++k) novoclube(pais, 0, k, n);
     }
 
     int nivel(int pais, int rank) {
@@ -464,7 +543,7 @@ private:
         return std::clamp(n, 1, 25);
     }
 
-    void novoclube(int pais, int estado, int rank) {
+    void novoclube(int pais, int estado, int rank, int clubesdopais) {
         Clube c;
         c.pais = pais;
         c.estado = estado;
@@ -516,7 +595,7 @@ private:
         }
         c.tecnico = nomes_.pessoa(id, 25);
         sorteiacores(r_, c.fundo, c.texto, c.corcamisa);
-        geraelenco(c);
+        geraelenco(c, divisaoprevista(pais, clubesdopais, rank, c.nivel));
         clubes.push_back(std::move(c));
     }
 
@@ -532,7 +611,7 @@ private:
         return e;
     }
 
-    void geraelenco(Clube& c) {
+    void geraelenco(Clube& c, int divisao) {
         // From 18 players (2 keepers, 3 full-backs, 4 centre-backs, 5 midfielders,
         // 4 forwards) the extras, or the two fewer, go by position in this order.
         const int n = sorteiaelenco(r_, c.nivel);
@@ -550,6 +629,7 @@ private:
             for (int k = 0; k < qtd[pos]; ++k) {
                 Jogador j;
                 preenchejogador(r_, j, pos, k < titulares[pos], idades[static_cast<size_t>(k)]);
+                j.forca = sorteiaforca(forcas_, divisao, c.nivel, j.idade);
                 if (pos == kLateral && k < 2) j.lado = k;  // one starter on each side
                 j.pais = nacionalidade(r_, c.pais, c.nivel);
                 j.nome = nomes_.jogador(j.pais);
@@ -627,6 +707,7 @@ private:
     Nomeador nomes_;
     std::unordered_set<std::string> nomesusados_;
     std::unordered_set<std::string> escudos_;
+    Sorteio forcas_;
 };
 
 arquivoclube_ arquivode(const Clube& c, const std::vector<Jogador>& js) {
@@ -658,6 +739,7 @@ arquivoclube_ arquivode(const Clube& c, const std::vector<Jogador>& js) {
         e.caract1[k] = static_cast<uint8_t>(j.c1);
         e.caract2[k] = static_cast<uint8_t>(j.c2);
         e.lado[k] = static_cast<uint8_t>(j.lado);
+        e.extra[k] = static_cast<uint8_t>(j.forca);
     }
     return a;
 }

@@ -136,6 +136,37 @@ TEST_F(Mundo, ValoresDoArquivoForaDaFaixa) {
     EXPECT_EQ(c.jogadores[1].nacionalidade, 29);
 }
 
+// The spare byte of a squad slot carries a strength only when it is one
+// (1..100); 0, as every old file holds, and anything above 100 leave the
+// level rule (level 18, division 1: 38..52 for a plain player) in charge.
+TEST_F(Mundo, ForcaDoByteExtraSoQuandoValida) {
+    struct Caso {
+        uint8_t extra;
+        int forca;  // 0: the level rule
+    };
+    const Caso casos[] = {{0, 0}, {1, 1}, {37, 37}, {100, 100}, {101, 0}, {255, 0}};
+    arquivoclube_ a = clubeteste(29, "Extra", 18);
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        a.elenco.extra[k] = casos[k].extra;
+        a.elenco.titular[k] = 0;
+        a.elenco.estrela[k] = 0;
+    }
+    escolhe({{"x.q12", a}});
+    ASSERT_TRUE(carregamundo());
+    const Carreira& c = carreira();
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        const jogador_& p = c.jogadores[k + 1];
+        SCOPED_TRACE(static_cast<int>(casos[k].extra));
+        EXPECT_EQ(p.extraarquivo, casos[k].extra);  // kept as read
+        if (casos[k].forca) {
+            EXPECT_EQ(p.forca, casos[k].forca);
+        } else {
+            EXPECT_GE(p.forca, 38);
+            EXPECT_LE(p.forca, 43);
+        }
+    }
+}
+
 TEST_F(Mundo, NivelZeroCarregaComoUm) {
     escolhe({{"z.q12", clubeteste(29, "Zero", 0)}});
     ASSERT_TRUE(carregamundo());

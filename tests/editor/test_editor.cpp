@@ -363,6 +363,32 @@ TEST_F(EditorTimes, FormularioDaSelecaoRecusaRepetidasEValoresRuins) {
     ASSERT_EQ(e.avisos.size(), 1u);
 }
 
+// A generated world keeps each player's strength in his slot's spare byte:
+// an edit keeps it, but a player added or moved into a slot must not take
+// over the strength its last holder left behind.
+TEST_F(EditorTimes, ForcaDoArquivoFicaComOJogadorNaoComAVaga) {
+    const int a = clube("alfa"), g = clube("gama");
+    arquivoclube_ c = e.clubes[static_cast<size_t>(a)].dados;
+    c.elenco.nome[3].limpa();
+    c.elenco.extra[3] = 77;  // left by a player taken out
+    c.elenco.extra[5] = 64;
+    ASSERT_TRUE(gravaclube(teams("alfa.q12"), c));
+    arquivoclube_ d = e.clubes[static_cast<size_t>(g)].dados;
+    d.elenco.extra[12] = 90;  // the first free slot of Gama
+    ASSERT_TRUE(gravaclube(teams("gama.q12"), d));
+    recarrega();
+    const Alvo alfa{false, a};
+    ASSERT_TRUE(adicionajogador(e, alfa, novato()).ok);
+    JogadorEditor j = lejogador(e, alfa, 5);
+    j.idade += 1;
+    ASSERT_TRUE(editajogador(e, alfa, 5, j).ok);
+    ASSERT_TRUE(transfere(e, a, 6, g).ok);
+    recarrega();
+    EXPECT_EQ(e.clubes[static_cast<size_t>(clube("alfa"))].dados.elenco.extra[3], 0);
+    EXPECT_EQ(e.clubes[static_cast<size_t>(clube("alfa"))].dados.elenco.extra[5], 64);
+    EXPECT_EQ(e.clubes[static_cast<size_t>(clube("gama"))].dados.elenco.extra[12], 0);
+}
+
 TEST_F(EditorTimes, TransferenciaMoveOJogadorEConvocacaoOCopia) {
     const Alvo alfa{false, clube("alfa")}, gama{false, clube("gama")};
     const JogadorEditor j = lejogador(e, alfa, 7);

@@ -231,6 +231,47 @@ TEST_F(GerarMundo, IdadesEElencosComecamOndeOCicloDeVidaOsMantem) {
     EXPECT_NEAR(static_cast<double>(somaelencos) / clubes, 20.8, 0.4);
 }
 
+// Strengths too start where the rules keep them: each player's is in his
+// slot's spare byte, growing with age up to the thirties and with the level
+// of his club, as a long career leaves them; empty slots carry none.
+TEST_F(GerarMundo, ForcasComecamOndeOCicloDeVidaAsMantem) {
+    const Mundo& m = mundo();
+    std::map<int, std::pair<long, long>> poridade, pornivel;  // band -> (sum, count)
+    long soma = 0, n = 0;
+    for (const auto& c : m.clubes) {
+        for (int k = 0; k < kVagasElenco; ++k) {
+            const int f = c.elenco.extra[k];
+            if (vagavazia(c.elenco.nome[k])) {
+                EXPECT_EQ(f, 0);
+                continue;
+            }
+            ASSERT_GE(f, 1);
+            ASSERT_LE(f, 100);
+            const int idade = c.elenco.idade[k];
+            auto& a = poridade[idade <= 20 ? 0 : idade <= 26 ? 1 : idade <= 32 ? 2 : 3];
+            a.first += f;
+            ++a.second;
+            auto& b = pornivel[c.cab.nivel <= 10 ? 0 : c.cab.nivel <= 20 ? 1 : 2];
+            b.first += f;
+            ++b.second;
+            soma += f;
+            ++n;
+        }
+    }
+    auto media = [](std::pair<long, long> x) { return static_cast<double>(x.first) / x.second; };
+    // Up to 20, 21..26, 27..32, 33 and more.
+    EXPECT_LT(media(poridade[0]), 25);
+    EXPECT_GT(media(poridade[1]), media(poridade[0]) + 10);
+    EXPECT_GT(media(poridade[2]), media(poridade[1]) + 10);
+    EXPECT_LT(media(poridade[3]), media(poridade[2]) - 5);
+    // Levels 1..10, 11..20, 21..25.
+    EXPECT_LT(media(pornivel[0]), 25);
+    EXPECT_GT(media(pornivel[2]), media(pornivel[1]) + 15);
+    EXPECT_GT(media(pornivel[1]), media(pornivel[0]) + 25);
+    // A thirty-season career of the largest world holds its mean at 43..44.5.
+    EXPECT_NEAR(static_cast<double>(soma) / n, 43.5, 2.0);
+}
+
 TEST_F(GerarMundo, NomeDeCadaClubeESelecaoLegivelNasSuasCores) {
     const Mundo& m = mundo();
     ASSERT_FALSE(m.clubes.empty());
