@@ -9,10 +9,10 @@
 namespace q12 {
 namespace {
 
-std::string jogar(const std::string& args) {
+std::string jogar(const std::string& args, int semente = 5) {
     std::string s;
-    EXPECT_EQ(teste::executa(std::string(QUADRELA_CLI) + " jogar --paises 195 --semente 5 --pasta " +
-                                 teste::mundopadrao() + " " + args,
+    EXPECT_EQ(teste::executa(std::string(QUADRELA_CLI) + " jogar --paises 195 --semente " + std::to_string(semente) +
+                                 " --pasta " + teste::mundopadrao() + " " + args,
                              &s),
               0)
         << s;
@@ -55,9 +55,11 @@ TEST(CliFinancas, LivroDeCadaClube) {
 // The extra clubs trade with the played ones, so they are listed too once
 // their money moved: then the clubs' sales and purchases are the same money,
 // but for a human's player sold to the computer, which the buying club does
-// not pay; and no event books "Diversos".
+// not pay; and no event books "Diversos". The ledgers mark the human's club
+// at the end: this seed keeps him at one club and sells one of his players
+// to the computer.
 TEST(CliFinancas, VendasECompras) {
-    const std::string json = jogar("--dias 40 --json");
+    const std::string json = jogar("--dias 40 --json", 6);
     int jogados = 0, outros = 0;
     long long vendas = 0, compras = 0;
     std::set<std::string> humanos;
@@ -82,6 +84,7 @@ TEST(CliFinancas, VendasECompras) {
     for (auto it = std::sregex_iterator(json.begin(), json.end(), kTransferencia); it != std::sregex_iterator(); ++it)
         if (humanos.count((*it)[1]) && !humanos.count((*it)[2])) naopagas += std::stoll((*it)[3].str());
     EXPECT_EQ(humanos.size(), 1u);
+    EXPECT_GT(naopagas, 0);
     EXPECT_EQ(vendas - naopagas, compras);
 }
 
