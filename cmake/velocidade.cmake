@@ -2,6 +2,11 @@
 # headers every file of a program parses are precompiled once per program
 # family, and lld links when it is there. Nothing here changes what is tested.
 
+# Unity builds: a clean build (the test command's) compiles the
+# GoogleTest programs a few files at a time. Off by default, where editing one
+# file should recompile that file alone.
+option(QUADRELA_UNITY "Compile the GoogleTest programs as unity batches" OFF)
+
 option(QUADRELA_PCH "Precompile the headers shared by the test programs and the Qt screens" ON)
 
 include(CheckLinkerFlag)

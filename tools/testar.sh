@@ -9,14 +9,16 @@ export QT_QPA_PLATFORM=offscreen
 
 # Line tables only (-g1): backtraces and sanitizer reports keep their files
 # and lines, and the two builds compile and link markedly faster than with
-# full debug information.
-rapido=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# full debug information. The GoogleTest programs compile as unity batches.
+rapido=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DQUADRELA_UNITY=ON)
 
 cmake -S . -B build -G Ninja "${rapido[@]}"
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
 
-cmake -S . -B build-asan -G Ninja "${rapido[@]}" -DQUADRELA_SANITIZE=ON \
+# -O1, as the sanitizers' own documentation suggests: reports stay exact and
+# the instrumented code compiles a good deal faster than at -O2.
+cmake -S . -B build-asan -G Ninja "${rapido[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQUADRELA_SANITIZE=ON \
       -DQUADRELA_UI=OFF -DQUADRELA_BENCH=OFF -DQUADRELA_GAMEDATA=OFF
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

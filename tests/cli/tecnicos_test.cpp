@@ -10,7 +10,7 @@
 namespace q12 {
 namespace {
 
-std::string jogar(const std::string& args) {
+std::string jogatecnicos(const std::string& args) {
     std::string s;
     EXPECT_EQ(teste::executa(std::string(QUADRELA_CLI) + " jogar --paises 195 --semente 9 --pasta " +
                                  teste::mundopadrao() + " --temporadas 3 " + args,
@@ -23,9 +23,9 @@ std::string jogar(const std::string& args) {
 // Each season's manager changes: the text counts and lists them, the JSON
 // carries the same ones, and the career check holds after every season end.
 TEST(CliTecnicos, MudancasPorTemporada) {
-    const std::string texto = jogar("--verificar");
+    const std::string texto = jogatecnicos("--verificar");
     EXPECT_EQ(texto.find("falha"), std::string::npos) << texto;
-    const std::string json = jogar("--json");
+    const std::string json = jogatecnicos("--json");
     const std::set<std::string> motivos = {"Troca de técnicos", "Crise financeira", "Maus resultados",
                                            "Torcida descontente", "Demitido!", "Se demitiu", "Assumiu o time"};
     // Text: "Técnicos: N mudanças" and N lines "club: sai X, entra Y (reason)".

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include <unistd.h>
@@ -45,12 +47,18 @@ void Fixture::TearDown() {
 }
 
 const std::string& mundopadrao() {
-    static std::string pasta = [] {
-        std::string p = pastatemporaria("q12mundo-");
-        gerarmundo(p, 2012);
-        return p;
-    }();
-    return pasta;
+    // Every test case runs in a process of its own: the world goes when the
+    // process ends, or hundreds of copies pile up in /tmp.
+    struct Mundo {
+        std::string pasta = pastatemporaria("q12mundo-");
+        Mundo() { gerarmundo(pasta, 2012); }
+        ~Mundo() {
+            std::error_code ec;
+            fs::remove_all(pasta, ec);
+        }
+    };
+    static const Mundo m;
+    return m.pasta;
 }
 
 constexpr unsigned kNinguem = 65534;
@@ -74,6 +82,18 @@ void doaaninguem(const std::string& pasta) {
 }
 
 std::string comoninguem() { return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""; }
+
+std::vector<uint8_t> bytesde(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta) {
+    std::map<std::string, std::vector<uint8_t>> r;
+    for (auto& e : fs::recursive_directory_iterator(pasta))
+        if (e.is_regular_file()) r[fs::relative(e.path(), pasta).generic_string()] = bytesde(e.path());
+    return r;
+}
 
 int executa(const std::string& comando, std::string* saida) {
     FILE* f = popen((comando + " 2>&1").c_str(), "r");

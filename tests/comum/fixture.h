@@ -2,7 +2,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace q12::teste {
 
@@ -36,6 +40,11 @@ private:
 void doaaninguem(const std::string& pasta);
 // Prefix that runs a command as that user ("" when not root).
 std::string comoninguem();
+
+// A file's bytes (empty when it cannot be read).
+std::vector<uint8_t> bytesde(const std::filesystem::path& p);
+// Every file under a folder, relative name -> bytes.
+std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta);
 
 // Runs a command, returns its exit code and captures stdout.
 int executa(const std::string& comando, std::string* saida = nullptr);

@@ -23,18 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> bytesde(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-// Every file under a folder, relative name -> bytes.
-std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta) {
-    std::map<std::string, std::vector<uint8_t>> r;
-    for (auto& e : fs::recursive_directory_iterator(pasta))
-        if (e.is_regular_file()) r[fs::relative(e.path(), pasta).generic_string()] = bytesde(e.path());
-    return r;
-}
+using teste::bytesde;
+using teste::conteudo;
 
 // The write seam: counts writes, and fails the one numbered `falhaem` after half its bytes.
 int escritas = 0;

@@ -58,19 +58,10 @@ const Mundo& mundo() {
     return m;
 }
 
-std::vector<uint8_t> bytesde(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using teste::bytesde;
 
 // Every file under teams/, relative name -> bytes.
-std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta) {
-    std::map<std::string, std::vector<uint8_t>> r;
-    fs::path teams = fs::path(pasta) / "teams";
-    for (auto& e : fs::recursive_directory_iterator(teams))
-        if (e.is_regular_file()) r[fs::relative(e.path(), teams).generic_string()] = bytesde(e.path());
-    return r;
-}
+std::map<std::string, std::vector<uint8_t>> conteudoteams(const std::string& pasta) { return teste::conteudo(pasta + "/teams"); }
 
 TEST_F(GerarMundo, OfereceBrasilEOsNovePaisesJogaveisComClubesSuficientes) {
     poepastajogo(teste::mundopadrao());
@@ -366,16 +357,16 @@ TEST_F(GerarMundo, MesmaSementeMesmosBytesESemArquivosVelhosAoRepetir) {
     std::string erro;
     ASSERT_TRUE(gerarmundo(a, 77, &erro)) << erro;
     ASSERT_TRUE(gerarmundo(b, 77, &erro)) << erro;
-    auto ca = conteudo(a);
-    EXPECT_EQ(ca, conteudo(b));
+    auto ca = conteudoteams(a);
+    EXPECT_EQ(ca, conteudoteams(b));
     EXPECT_GT(ca.size(), 1000u);
 
     // Another seed into the same folder replaces the world instead of mixing two.
     ASSERT_TRUE(gerarmundo(b, 78, &erro)) << erro;
-    auto cb = conteudo(b);
+    auto cb = conteudoteams(b);
     EXPECT_NE(ca, cb);
     ASSERT_TRUE(gerarmundo(b, 77, &erro)) << erro;
-    EXPECT_EQ(ca, conteudo(b));
+    EXPECT_EQ(ca, conteudoteams(b));
 }
 
 TEST_F(GerarMundo, MantemArquivosQueNaoGravou) {

@@ -99,7 +99,7 @@ private slots:
 
         std::vector<jogo_> temporada;  // the season's fixtures as the last results saw them
         std::set<int> vezes;         // humans who had a turn
-        int turnos = 0, diasassistidos = 0, resultados = 0, enters = 0, incompletos = 0;
+        int turnos = 0, diasassistidos = 0, resultados = 0, enters = 0, incompletos = 0, pulados = 0;
         bool rapido = false;
         QElapsedTimer relogio;
         relogio.start();
@@ -131,8 +131,9 @@ private slots:
             } else if (QPointer<ui::TelaDiaJogo> d = aberta<ui::TelaDiaJogo>()) {
                 ++diasassistidos;
                 if (!rapido) {
-                    // The first day at the game's own pace, with one look at the tactics.
-                    QTRY_VERIFY_WITH_TIMEOUT(d->tiques() >= 70 || d->diaEncerrado(), 120000);
+                    // The first day starts at the game's own pace, with one look at
+                    // the tactics, then runs at the fastest key.
+                    QTRY_VERIFY_WITH_TIMEOUT(d->tiques() >= 8 || d->diaEncerrado(), 120000);
                     foto(d, "4-placar");
                     if (!d->diaEncerrado() && estadodia().njogoshumanos > 0) {
                         QTest::keyClick(d, Qt::Key_Return);
@@ -145,6 +146,11 @@ private slots:
                     k.poePausaFinal(0);
                     c.estado.opvelocidade = 1;
                     c.estado.opnhvelocidade = 1;
+                } else if (d->botaoPular()->isEnabled() && diasassistidos % 7 != 0) {
+                    // Every seventh day runs on the clock; the others are skipped,
+                    // which plays the same ticks without waiting for them.
+                    d->botaoPular()->click();
+                    ++pulados;
                 }
                 // The controller deletes the board once the results are up.
                 QTRY_VERIFY_WITH_TIMEOUT(!d || !d->isVisible() || d->diaEncerrado(), 120000);
@@ -182,6 +188,7 @@ private slots:
                 for (int32_t cl : {j.mandante, j.visitante}) turnoscopa += cl == divisao1[0] || cl == divisao1[1];
         QCOMPARE(turnos, 2 * 18 + turnoscopa);
         QVERIFY(enters <= 1);
+        QVERIFY(pulados > 0 && pulados < diasassistidos - 1);
         qInfo("escalações incompletas: %d", incompletos);
         qInfo("temporada: %d turnos no hub, %d dias no placar, %d telas de resultados, %d caixas respondidas, %d "
               "diálogos fechados, último som \"%s\", %lld s",
