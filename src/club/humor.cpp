@@ -9,6 +9,7 @@
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "match/decisoes.h"
 
 namespace q12 {
 
@@ -155,7 +156,16 @@ bool responderMulta(size_t indice, bool multar) {
     return true;
 }
 
+bool perguntarMulta(size_t indice) {
+    const auto& ms = C().mensagens;
+    if (indice >= ms.size() || !ms[indice].multa) return false;
+    responderMulta(indice, decisoes().pergunta(kPerguntaMulta));
+    return true;
+}
+
 const char* textomoral(int moral) {
+    // 0: no morale step has run yet (a new career's first hub).
+    if (moral == 0) moral = 2;
     return moral >= 3 ? "Moral do time: Excelente" : moral == 2 ? "Moral do time: Boa" : "Moral do time: Ruim";
 }
 

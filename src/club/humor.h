@@ -30,7 +30,12 @@ void aposjogo(int mandante, int visitante, int golsmandante, int golsvisitante);
 // answer clears the question. False when nothing was pending.
 bool responderMulta(size_t mensagem, bool multar);
 
-// "Moral do time: Ruim", "... Boa", "... Excelente".
+// Selecting a message whose fine question is pending asks it once through
+// the decision interface and answers it. False when nothing was asked.
+bool perguntarMulta(size_t mensagem);
+
+// "Moral do time: Ruim", "... Boa", "... Excelente"; 0 (never computed)
+// reads as "Boa".
 const char* textomoral(int moral);
 
 }  // namespace q12

@@ -368,6 +368,7 @@ TEST_F(Caixa, MoralPelaContagem) {
     EXPECT_STREQ(textomoral(1), "Moral do time: Ruim");
     EXPECT_STREQ(textomoral(2), "Moral do time: Boa");
     EXPECT_STREQ(textomoral(3), "Moral do time: Excelente");
+    EXPECT_STREQ(textomoral(0), "Moral do time: Boa");  // a new career, before any step
 }
 
 TEST_F(Caixa, GoleadaDerrubaAMoralQueVoltaComOsDias) {
