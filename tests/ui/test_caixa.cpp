@@ -163,8 +163,23 @@ private slots:
         cl.moral = antes;
     }
 
-    // F7 opens the inbox.
+    // F7 opens the inbox; with one message of each kind it is photographed.
     void f7AbreACaixa() {
+        Carreira& c = carreira();
+        const auto e = elenco(meuclube);
+        const int outro = meuclube == 0 ? 1 : 0;
+        enviarMensagem(meuclube, kCatBoasVindas, 0);
+        enviarMensagem(meuclube, kCatExpulsao, 3, 0, -1, e[0]);
+        enviarMensagem(meuclube, kCatContusao, 4, 0, -1, e[1]);
+        enviarMensagem(meuclube, kCatGoleada, 0);
+        enviarMensagem(meuclube, kCatJogador, kJogSemJogar, 0, -1, e[2]);
+        enviarMensagem(meuclube, kCatJogador, kJogBriga, 0, e[4], e[3]);
+        enviarMensagem(meuclube, kCatJogador, kJogTorcida, 0, -1, e[5]);
+        enviarMensagem(meuclube, kCatNoticia, 0, 0, outro, e[6]);
+        enviarMensagem(meuclube, kCatVendido, 0, 1200000, outro, e[7]);
+        enviarMensagem(meuclube, kCatContrato, 0, 0, -1, e[8]);
+        enviarMensagem(meuclube, kCatEmprestimo, 0, 0, -1, e[9]);
+        QCOMPARE(c.mensagens.size(), 11u);
         ui::TelaHub h(turno_, nullptr, 60000);
         h.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h));
@@ -172,8 +187,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&h));
         QTest::keyClick(&h, Qt::Key_F7);
         QTRY_VERIFY(h.findChild<ui::TelaCaixa*>());
+        auto* t = h.findChild<ui::TelaCaixa*>();
+        QCOMPARE(t->modelo()->rowCount(), 11);
+        t->tabela()->selectRow(2);
         foto(&h, "hub-caixa");
-        h.findChild<ui::TelaCaixa*>()->accept();
+        foto(t, "caixa-cheia");
+        t->accept();
         h.liberaFechamento();
     }
 };
