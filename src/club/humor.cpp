@@ -127,8 +127,8 @@ void aposjogo(int mandante, int visitante, int golsmandante, int golsvisitante) 
         enviarMensagem(visitante, kCatGoleada, 0);
         v.goleada = std::min(margemfora - 4, 3);
     }
-    // Nothing else counts the games a player sat out; an injured or
-    // suspended man is not left out by his manager, so his count waits.
+    // Nothing else counts the games a player sat out; an injured man is not
+    // left out by his manager, so his count waits.
     for (const int clube : {mandante, visitante}) {
         if (!c.clubes[static_cast<size_t>(clube)].humano || (clube == visitante && mandante == visitante)) continue;
         for (const int32_t i : elenco(clube)) {
