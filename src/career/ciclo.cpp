@@ -9,6 +9,7 @@
 #include "club/mercadocpu.h"
 #include "club/estadio.h"
 #include "club/financas.h"
+#include "club/humor.h"
 #include "club/tecnicos.h"
 #include "club/valores.h"
 #include "competitions/calendario.h"
@@ -57,7 +58,7 @@ void primeirolote(int clube) {
     concluirObras(clube);
     if (!carreira().primeirohub) {
         vendaListados(clube);
-        passosprimeirolote(clube);
+        passoselenco(clube);
     }
     conta_disponiveis(clube);
     verificacontratos(clube);

@@ -7,6 +7,7 @@
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
+#include "data/caixa.h"
 #include "data/enums.h"
 #include "data/estado.h"
 #include "career/mundo.h"

@@ -6,6 +6,7 @@
 
 #include "club/ciclovida.h"
 #include "club/financas.h"
+#include "club/humor.h"
 #include "club/publico.h"
 #include "club/tecnicos.h"
 #include "competitions/calendario.h"
@@ -659,6 +660,8 @@ void encerra_jogos() {
         for (int esc : {m.escmandante, m.escvisitante})
             if (esc >= 0 && static_cast<size_t>(esc) < escs.size())
                 for (auto& r : escs[static_cast<size_t>(esc)].reservas) r = 0;
+        // Heavy defeats and games sat out, while the line-up marks still stand.
+        if (tipo > 0 && (tipo < kCopaMundo || tipo == kRecopa)) aposjogo(m.mandante, m.visitante, m.gols[0], m.gols[1]);
         // 4..6. Managers, history, money.
         if (tipo > 0) registrotecnico(i);
         if (tipo < kCopaMundo || tipo == kRecopa) registrahistorico(i);

@@ -28,6 +28,7 @@
 #include "competitions/estaduais.h"
 #include "career/fimtemporada.h"
 #include "competitions/registro.h"
+#include "data/caixa.h"
 #include "data/datas.h"
 #include "data/elencos.h"
 #include "data/enums.h"
@@ -120,6 +121,58 @@ std::string json(const std::string& s) {
 
 std::string nomeclube(int c) { return utf8(carreira().clubes[static_cast<size_t>(c)].nome.str()); }
 std::string nomejogador(int j) { return utf8(carreira().jogadores[static_cast<size_t>(j)].nome.str()); }
+
+// --- The inbox (--caixa) ---------------------------------------------------------
+
+// First message not printed yet; -1 without --caixa.
+long desdecaixa = -1;
+
+// The messages from `desde` on, by receiving club (a dismissed manager's,
+// club -1, first), each club's in order of creation.
+std::map<int, std::vector<size_t>> caixasnovas() {
+    std::map<int, std::vector<size_t>> r;
+    const auto& ms = carreira().mensagens;
+    for (size_t i = static_cast<size_t>(std::max(0L, desdecaixa)); i < ms.size(); ++i) r[ms[i].clube].push_back(i);
+    return r;
+}
+
+std::string nomecaixa(int clube) {
+    return clube >= 0 && static_cast<size_t>(clube) < carreira().clubes.size() ? nomeclube(clube) : "(técnico demitido)";
+}
+
+std::string textocaixa() {
+    std::string s;
+    const auto& ms = carreira().mensagens;
+    for (const auto& [clube, v] : caixasnovas()) {
+        s += "Caixa de emails - " + nomecaixa(clube) + ": " + quantidade(static_cast<long long>(v.size()), "mensagem", "mensagens") + "\n";
+        for (const size_t i : v)
+            s += "  " + textodata(ms[i].data) + " | " + remetentemensagem(ms[i]) + " | " + assuntomensagem(ms[i]) + " | " +
+                 corpomensagem(ms[i]) + "\n";
+    }
+    desdecaixa = static_cast<long>(ms.size());
+    return s;
+}
+
+std::string jsoncaixa() {
+    std::string s = "[";
+    const auto& ms = carreira().mensagens;
+    bool primeiro = true;
+    for (const auto& [clube, v] : caixasnovas()) {
+        s += std::string(primeiro ? "" : ", ") + "{\"clube\": " +
+             (clube >= 0 && static_cast<size_t>(clube) < carreira().clubes.size() ? json(nomeclube(clube)) : std::string("null")) +
+             ", \"mensagens\": [";
+        primeiro = false;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const mensagem_& m = ms[v[k]];
+            s += std::string(k ? ", " : "") + "{\"data\": " + json(textodata(m.data)) + ", \"remetente\": " +
+                 json(remetentemensagem(m)) + ", \"assunto\": " + json(assuntomensagem(m)) + ", \"corpo\": " +
+                 json(corpomensagem(m)) + ", \"texto\": " + std::to_string(m.texto) + "}";
+        }
+        s += "]}";
+    }
+    desdecaixa = static_cast<long>(ms.size());
+    return s + "]";
+}
 
 // The league competition of a country's first division.
 int competicaoprincipal(const pais_& p) { return achacompeticao(kLiga, p.pais, 1); }
@@ -408,7 +461,9 @@ void imprimejson(const Resumo& r) {
     }
     s += "\n  ]" + jsoncopas() + ",\n";
     // Market: every transfer and loan move of the season, oldest first (loans at 0).
-    s += "  \"transferencias\": " + jsontransferencias(0, "\n    ") + "\n}\n";
+    s += "  \"transferencias\": " + jsontransferencias(0, "\n    ");
+    if (desdecaixa >= 0) s += ",\n  \"caixa\": " + jsoncaixa();
+    s += "\n}\n";
     std::fputs(s.c_str(), stdout);
 }
 
@@ -679,7 +734,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedi
         s += ", \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais +
              ", \"transferencias\": " + jsontransferencias(desde, " ") + ", \"saude\": " + json(saude) +
              (commedidas ? ", \"medidas\": " + json(medidas) : std::string()) +
-             ", \"falhas\": [";
+             (desdecaixa >= 0 ? ", \"caixa\": " + jsoncaixa() : std::string()) + ", \"falhas\": [";
         for (size_t k = 0; k < falhas.size(); ++k) s += std::string(k ? ", " : "") + json(falhas[k]);
         std::printf("%s]}\n", s.c_str());
     } else {
@@ -706,6 +761,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedi
             std::printf("Verificação: %s\n", falhas.empty() ? "ok" : quantidade(static_cast<long long>(falhas.size()), "falha", "falhas").c_str());
             for (const std::string& f : falhas) std::printf("  %s\n", f.c_str());
         }
+        if (desdecaixa >= 0) std::printf("%s", textocaixa().c_str());
     }
     std::fflush(stdout);
     desde = c.ultimastransferencias.size();
@@ -741,7 +797,8 @@ std::string caminhosalvo(const std::string& arg, bool gravar) {
 
 // Plays on from the current career and prints as "jogar" does; --salvar
 // writes the career afterwards. Returns the exit code.
-int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
+int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira, size_t desdemensagens) {
+    if (temopcao(a, "--caixa")) desdecaixa = static_cast<long>(desdemensagens);
     long long temporadas = 0;
     if (temopcao(a, "--temporadas")) opcaointeira(a, "--temporadas", temporadas);
     // Every human decides as the computer would.
@@ -761,6 +818,7 @@ int jogaeimprime(const Args& a, long dias, PrimeiraTela primeira) {
     if (temopcao(a, "--json")) imprimejson(r);
     else imprimetexto(r);
     if (temopcao(a, "--financas") && !temopcao(a, "--json")) imprimefinancas();
+    if (desdecaixa >= 0 && !temopcao(a, "--json")) std::printf("%s", textocaixa().c_str());
     if (temopcao(a, "--tempo"))
         std::fprintf(stderr, "%s, %s em %.3f s (%.0f partidas/s)\n", quantidade(r.dias, "dia", "dias").c_str(),
                      quantidade(r.jogos, "partida", "partidas").c_str(), s, s > 0 ? r.jogos / s : 0.0);
@@ -805,7 +863,8 @@ int jogar(const Args& a) {
         std::fprintf(stderr, "%s\n", criado.erro.c_str());
         return 1;
     }
-    return jogaeimprime(a, static_cast<long>(dias), criado.tela);
+    // The welcome messages of the new career belong to the run.
+    return jogaeimprime(a, static_cast<long>(dias), criado.tela, 0);
 }
 
 int carregar(const Args& a) {
@@ -822,25 +881,26 @@ int carregar(const Args& a) {
         case Carga::invalido: std::fprintf(stderr, "%s: %s\n", kMsgArquivoInvalido, arqs[0].c_str()); return 1;
     }
     // A loaded career opens the hub of the saved day.
-    return jogaeimprime(a, static_cast<long>(dias), PrimeiraTela::hub);
+    return jogaeimprime(a, static_cast<long>(dias), PrimeiraTela::hub, carreira().mensagens.size());
 }
 
 }  // namespace
 
 REGISTRA_COMANDO("jogar",
-                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] [--temporadas N [--verificar] [--medidas]] [--salvar ARQ] "
+                 "[opções de 'novo'] [--dias N] [--json] [--financas] [--tempo] [--temporadas N [--verificar] [--medidas]] [--caixa] [--salvar ARQ] "
                  "joga a temporada com decisões automáticas e mostra as tabelas finais, os artilheiros e (--financas) "
                  "as finanças dos clubes; com --temporadas, N temporadas com o resumo de cada fim de temporada "
                  "(--medidas: idades, forças, elencos, transferências e tempo de CPU de cada temporada); "
+                 "--caixa mostra as mensagens recebidas pelos clubes humanos (data, remetente, assunto e texto); "
                  "--salvar grava a carreira no caminho ARQ ao fim (um nome sem '/' vai para a pasta sav/ do usuário)",
                  jogar, opcoesnovojogo({{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
-                                        {"--verificar"}, {"--medidas"}, {"--salvar", "ARQ"}}));
+                                        {"--verificar"}, {"--medidas"}, {"--caixa"}, {"--salvar", "ARQ"}}));
 
 REGISTRA_COMANDO("carregar",
-                 "ARQ [--dias N] [--temporadas N [--verificar] [--medidas]] [--salvar ARQ2] [--json] [--financas] [--tempo] carrega o jogo salvo no caminho ARQ "
+                 "ARQ [--dias N] [--temporadas N [--verificar] [--medidas]] [--salvar ARQ2] [--json] [--financas] [--tempo] [--caixa] carrega o jogo salvo no caminho ARQ "
                  "(um arquivo .s12; um nome sem '/' é um jogo da pasta sav/ do usuário) e continua como 'jogar'; --salvar grava a "
                  "carreira no caminho ARQ2 ao fim",
                  carregar, Opcoes{{"--dias", "N"}, {"--json"}, {"--financas"}, {"--tempo"}, {"--temporadas", "N"},
-                                  {"--verificar"}, {"--medidas"}, {"--salvar", "ARQ"}}, 1);
+                                  {"--verificar"}, {"--medidas"}, {"--caixa"}, {"--salvar", "ARQ"}}, 1);
 
 }  // namespace q12::cli

@@ -6,11 +6,11 @@
 #include "club/valores.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
+#include "data/caixa.h"
 #include "data/datas.h"
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/pendentes.h"
 
 namespace q12 {
 

@@ -46,13 +46,15 @@ void demitirTecnico(int clube, int tecnico) {
     renovaelenco(clube);
     cl.humano = 0;
     // His friendlies still to play go (not on a free day: one may be under
-    // way), and so does the club's inbox.
+    // way).
     if (c.estado.tipodia != 0) {
         auto dele = [&](int m, int v) { return m == clube || v == clube; };
         std::erase_if(c.tabela, [&](const jogo_& j) { return j.tipo == 0 && !j.jogado && dele(j.mandante, j.visitante); });
         std::erase_if(c.amistosos, [&](const amistoso_& a) { return !a.jogado && dele(a.mandante, a.visitante); });
     }
-    std::erase_if(c.mensagens, [&](const mensagem_& m) { return m.clube == clube; });
+    // His messages leave with him: no screen lists them again.
+    for (mensagem_& m : c.mensagens)
+        if (m.clube == clube) m.clube = -1;
     // The slot stays with its manager (turns pair humanos[k] with
     // clubeshumanos[k]); it just has no club now.
     for (auto& h : c.estado.clubeshumanos)

@@ -6,9 +6,9 @@
 #include "club/movimento.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
+#include "data/caixa.h"
 #include "data/elencos.h"
 #include "data/estado.h"
-#include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 

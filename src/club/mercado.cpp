@@ -11,10 +11,10 @@
 #include "club/movimento.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
+#include "data/caixa.h"
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/decisoes.h"
 #include "match/escalacao.h"
@@ -149,7 +149,7 @@ void estrelasdemais(int jogador, int novo) {
     for (const int32_t p : elenco(novo)) estrelas += J(p).estrela != 0;
     if (estrelas > 3 && random(100) > 20) {
         CL(novo).moral -= 1;
-        avisoestrelasdemais(novo);
+        avisoestrelasdemais(jogador, novo);
     }
 }
 
@@ -495,7 +495,7 @@ void venderAoComputador(int jogador, int clube, bool commulta, bool comaviso, in
     J(jogador).passe = din(preco);
     if (!commulta) semmultanaproxima();
     transfere(jogador, clube, preco, false);
-    if (comaviso) avisovenda(jogador, C().estado.clubeatual);
+    if (comaviso) avisovenda(jogador, C().estado.clubeatual, preco);
 }
 
 // --- Daily steps ----------------------------------------------------------------------

@@ -7,10 +7,10 @@
 #include "club/financas.h"
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
+#include "data/caixa.h"
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/pendentes.h"
 #include "data/texto.h"
 #include "editor/nomes.h"
 #include "match/decisoes.h"
@@ -664,6 +664,7 @@ void assumirtime(int tecnico, int oferta) {
     }
     contratarTecnico(oferta, tecnico);
     renovaelenco(oferta);
+    enviarMensagem(oferta, kCatBoasVindas, 1);
     evento(oferta, n, tecnico, 7);
 }
 

@@ -14,11 +14,9 @@ namespace q12 {
 // --- World creation and the club choice --------------------------------------
 void esvaziarlistascarreira();    // friendlies and the 600-byte career list
 void classificaeurocopa();        // Eurocopa qualification
-void mensagensboasvindas();       // one welcome message per human club
 void zeracontadoresselecoes();    // national-team tournament counters
 
 // --- The day cycle -----------------------------------------------------------
-void passosprimeirolote(int clube);    // moods, morale, call-up notice
 void passossegundolote(int clube);     // national-team call-ups
 void progressoselecoes(int tipo);      // national-team tournaments' stage (8, 9)
 void movimentospendentes();            // moves to and from national teams
@@ -29,23 +27,10 @@ void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void arquivagrupo();                   // match archive, ratings, team of the week
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
 int etapaselecoes();                   // stage of the current tournament: 1, the groups
-void avisosuspensao(int jogador, int clube, int jogos);  // inbox: suspension over one game
-void avisocontusao(int jogador, int clube, tdata ate);   // inbox: injury over one week
 
 // --- League end and promotion ------------------------------------------------
 
 // --- Season end: steps of other features, in the new season's order ----------
 void novotorneioselecoes(int tipo);    // the new year's national-team tournament (7..9)
-
-// --- Contracts: inbox notices ------------------------------------------------
-void avisotressemanas(int jogador);
-void avisoexpirado(int jogador);
-void avisosatisfeito(int jogador);
-
-// --- Transfer market: inbox notices ------------------------------------------
-void avisocontratacaoestrela(int jogador, int clube);  // to clube: a star signed elsewhere
-void avisoestrelasdemais(int clube);                   // too many stars at the club
-void avisovenda(int jogador, int clube);               // to clube: its player was sold
-void avisodevolucaobloqueada(int jogador, int dono);   // the loan return waits for room
 
 }  // namespace q12

@@ -4,10 +4,10 @@
 
 #include "data/ajudantes.h"
 #include "data/aleatorio.h"
+#include "data/caixa.h"
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
-#include "data/pendentes.h"
 #include "match/motor.h"
 #include "match/tabelas.h"
 
@@ -460,6 +460,7 @@ Confirmacao confirma_escalacao(int clube, const Camisas& cam, int tipo, bool cop
         if (j.energia < 15 && j.caract1 != kRes) {
             j.humor = 1;
             r.cansados.push_back(p);
+            avisocansado(p, clube);
         }
         if (j.fimcontrato > 0 && j.fimcontrato < hoje) {
             j.energia -= 10;

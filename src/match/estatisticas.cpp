@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "data/aleatorio.h"
+#include "data/caixa.h"
 #include "data/enums.h"
-#include "data/pendentes.h"
 #include "match/motor.h"
 #include "match/partida.h"
 

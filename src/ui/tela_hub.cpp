@@ -21,8 +21,10 @@
 #include "competitions/classificacao.h"
 #include "club/contratos.h"
 #include "club/financas.h"
+#include "club/humor.h"
 #include "competitions/registro.h"
 #include "data/ajudantes.h"
+#include "data/caixa.h"
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -31,6 +33,7 @@
 #include "match/estatisticas.h"
 #include "ui/tela_amistoso.h"
 #include "ui/tela_busca.h"
+#include "ui/tela_caixa.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_copa.h"
 #include "ui/tela_matamata.h"
@@ -190,6 +193,16 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     tecnico_->setStyleSheet("font-size: 16px;");
     vez_ = new QLabel(faixa);
     vez_->setObjectName("vez");
+    noticias_ = new QLabel(faixa);
+    noticias_->setObjectName("noticias");
+    noticias_->setTextFormat(Qt::RichText);
+    noticias_->setCursor(Qt::PointingHandCursor);
+    noticias_->setToolTip("Sua caixa de emails (F7)");
+    noticias_->setStyleSheet("background-color: rgba(0, 0, 0, 110); border-radius: 8px; padding: 4px 10px;");
+    connect(noticias_, &QLabel::linkActivated, this, [this] { abreCaixa(); });
+    moral_ = new QLabel(faixa);
+    moral_->setObjectName("moral");
+    moral_->setFixedSize(56, 56);
     auto* nomes = new QVBoxLayout;
     nomes->addStretch();
     nomes->addWidget(clube_);
@@ -200,7 +213,15 @@ TelaHub::TelaHub(const Turno& t, QWidget* pai, int atrasolote) : QMainWindow(pai
     fl->addWidget(escudo_);
     fl->addSpacing(16);
     fl->addLayout(nomes, 1);
-    fl->addWidget(vez_, 0, Qt::AlignTop);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(vez_, 0, Qt::AlignRight);
+    direita->addStretch();
+    auto* avisos = new QHBoxLayout;
+    avisos->addWidget(noticias_, 0, Qt::AlignVCenter);
+    avisos->addSpacing(10);
+    avisos->addWidget(moral_);
+    direita->addLayout(avisos);
+    fl->addLayout(direita);
 
     // The day's facts, one card each.
     auto cartao = [&](const QString& rotulo, QLabel*& valor) {
@@ -318,6 +339,9 @@ void TelaHub::atualiza() {
     if (!p.isNull()) escudo_->setPixmap(p.scaled(116, 116, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     data_->setText(qsutf8(textodata(c.hoje)) + "\n" + diasemana(c.hoje));
+    mostranoticias(contarNaoLidas(turno_.clube));
+    moral_->setPixmap(figuramoral(cl->moral, 56));
+    moral_->setToolTip(QString::fromUtf8(textomoral(cl->moral)));
     atualizaCaixa();
     proximo_->setText(textoproximojogo(turno_.clube));
     const arbitro_* arb = arbitrodoclube(turno_.clube);
@@ -343,6 +367,21 @@ void TelaHub::atualiza() {
     elenco_->setToolTip("Renove na Escalação: botão \"Propor contrato\" com o jogador selecionado.");
     ultimos_->setText(jogosdoclube(turno_.clube, true, 4));
     proximos_->setText(jogosdoclube(turno_.clube, false, 4));
+}
+
+void TelaHub::mostranoticias(int n) {
+    noticias_->setText("<a href='caixa' style='color:white; text-decoration:none; font-size:16px; font-weight:bold;'>" +
+                       qsutf8(textonaolidas(n)).toHtmlEscaped() + "</a>");
+}
+
+QDialog* TelaHub::abreCaixa() {
+    auto* t = new TelaCaixa(turno_.clube, this);
+    connect(t, &QDialog::finished, this, [this] {
+        mostranoticias(naolidas(turno_.clube));
+        // A fine moves the cash.
+        atualizaCaixa();
+    });
+    return abremodal(t);
 }
 
 void TelaHub::atualizaCaixa() {
@@ -496,8 +535,7 @@ void TelaHub::montaMenus() {
     emails_->setShortcut(QKeySequence(Qt::Key_F7));
     emails_->setStatusTip("Sua caixa de emails");
     emails_->setToolTip("Sua caixa de emails");
-    emails_->setEnabled(false);
-    embreve(emails_);
+    connect(emails_, &QAction::triggered, this, [this] { abreCaixa(); });
     addAction(emails_);
 }
 

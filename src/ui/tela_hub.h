@@ -38,6 +38,12 @@ public:
     QLabel* rotuloVez() const { return vez_; }
     QLabel* rotuloTecnico() const { return tecnico_; }
     QLabel* rotuloArbitro() const { return rotuloarbitro_; }
+    // The unread count ("Sem novas notícias", ...) and the morale picture
+    // with its hint ("Moral do time: ...").
+    QLabel* rotuloNoticias() const { return noticias_; }
+    QLabel* figuraMoral() const { return moral_; }
+    // "Sua caixa de emails" (F7 or a click on the unread count).
+    QDialog* abreCaixa();
     const Turno& turno() const { return turno_; }
     bool loteExecutado() const { return lote_; }
     // Refreshes the texts (after the second batch, a friendly, a new manager).
@@ -68,6 +74,7 @@ private:
     QDialog* abreClube(int clube, int jogador, QWidget* pai);
     void abreArtilheiros();
     void abreSobre();
+    void mostranoticias(int n);
 
     Turno turno_;
     bool lote_ = false;
@@ -85,6 +92,8 @@ private:
     QLabel* ultimos_;
     QLabel* proximos_;
     QLabel* rotuloarbitro_;  // "Árbitro: " and the referee of the next match
+    QLabel* noticias_;
+    QLabel* moral_;
     QPushButton* escalar_;
     QList<QAction*> entradas_;
     QAction* emails_ = nullptr;  // F7

@@ -9,6 +9,7 @@
 #include "club/financas.h"
 #include "comum/fixture.h"
 #include "data/ajudantes.h"
+#include "data/caixa.h"
 #include "data/datas.h"
 #include "data/elencos.h"
 #include "data/enums.h"
@@ -255,7 +256,8 @@ TEST_F(Tecnicos, HumanoDemitidoMesmoLiderando) {
     EXPECT_TRUE(falhastecnicos().empty());
 }
 
-// Leaving a club drops its friendlies still to play (not on a free day) and its inbox.
+// Leaving a club drops its friendlies still to play (not on a free day); its
+// inbox leaves with the manager.
 TEST_F(Tecnicos, DemissaoDoHumanoCancelaAmistososEAvisos) {
     for (const int tipodia : {kLiga, kLivre}) {
         SCOPED_TRACE(tipodia);
@@ -287,8 +289,11 @@ TEST_F(Tecnicos, DemissaoDoHumanoCancelaAmistososEAvisos) {
         EXPECT_EQ(c.tabela.size(), ficam);
         EXPECT_EQ(c.amistosos.back().mandante, 5);
         EXPECT_EQ(c.tabela.back().mandante, 5);
-        ASSERT_EQ(c.mensagens.size(), 1u);
-        EXPECT_EQ(c.mensagens[0].clube, 3);
+        // The inbox leaves with the manager: club -1, listed by no club.
+        ASSERT_EQ(c.mensagens.size(), 2u);
+        EXPECT_EQ(c.mensagens[0].clube, -1);
+        EXPECT_EQ(c.mensagens[1].clube, 3);
+        EXPECT_TRUE(mensagensdoclube(0).empty());
     }
 }
 

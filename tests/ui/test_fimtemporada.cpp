@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "club/financas.h"
+#include "data/texto.h"
 #include "carreira_ui.h"
 #include "career/novojogo.h"
 #include "data/arquivos.h"
@@ -184,7 +186,18 @@ private slots:
                 for (int r = 0; r < t.internacional()->rowCount(); ++r)
                     if (t.internacional()->item(r, 0)->text() == QString::fromUtf8("Taça Libertadores")) {
                         libertadores = true;
-                        QVERIFY(t.internacional()->item(r, 1)->text().contains(" ($"));
+                        // The prize shows for a champion of a played country only.
+                        const QString txt = t.internacional()->item(r, 1)->text();
+                        int campeao = -1;
+                        for (size_t k = 0; k < c.clubes.size(); ++k) {
+                            const QString nome = QString::fromStdString(cp1252_para_utf8(c.clubes[k].nome.view()));
+                            // The longest name that starts the line ("Capipoã" vs "Capipoã AC").
+                            if ((txt == nome || txt.startsWith(nome + " ")) &&
+                                (campeao < 0 || nome.size() > c.clubes[static_cast<size_t>(campeao)].nome.tamanho()))
+                                campeao = static_cast<int>(k);
+                        }
+                        QVERIFY2(campeao >= 0, qPrintable(txt));
+                        QCOMPARE(txt.contains(" ($"), recebepremiocontinental(campeao));
                     }
                 QVERIFY(libertadores);
                 salva(&t, "fimtemporada-internacional.png");

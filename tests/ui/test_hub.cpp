@@ -10,6 +10,7 @@
 #include "match/escalacao.h"
 #include "ui/tela_amistoso.h"
 #include "ui/tela_busca.h"
+#include "ui/tela_caixa.h"
 #include "ui/tela_clube.h"
 #include "ui/tela_transferencias.h"
 #include "ui/tela_classificacao.h"
@@ -125,8 +126,8 @@ private slots:
     }
 
     // From the second season on, "Time do Ano" opens the team of the season
-    // that ended; what the game does not have yet stays disabled and says so,
-    // F7 included.
+    // that ended; what the game does not have yet stays disabled and says so;
+    // F7 opens the inbox.
     void entradasDaSegundaTemporada() {
         const Turno t = abrehub();
         Carreira& c = carreira();
@@ -154,10 +155,10 @@ private slots:
                     if (!b->isEnabled() && !b->isSeparator())
                         QVERIFY2(!b->toolTip().isEmpty() && b->toolTip() != b->text(), qPrintable(b->text()));
             }
-            h.statusBar()->clearMessage();
+            // F7 opens the inbox.
             tecla(h, Qt::Key_F7);
-            QVERIFY2(h.statusBar()->currentMessage().contains("caixa de emails"),
-                     qPrintable(h.statusBar()->currentMessage()));
+            QTRY_VERIFY(aberta<ui::TelaCaixa>());
+            fechatudo();
             fechahub();
             h.liberaFechamento();
         }
