@@ -12,7 +12,6 @@ void passossegundolote(int) {}
 void progressoselecoes(int) {}
 void movimentospendentes() {}
 void iniciaselecoes(int) {}
-void registrahistorico(int) {}
 void arquivagrupo() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }
