@@ -16,6 +16,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "competitions/classificacao.h"
@@ -289,7 +290,11 @@ void TelaConfrontos::mostra() {
     barras_[0]->setLabel("Vitórias " + nome(a));
     barras_[2]->setLabel("Vitórias " + nome(b));
     if (auto* chart = findChild<QChartView*>("barra")->chart())
-        for (QAbstractAxis* ax : chart->axes(Qt::Horizontal)) ax->setRange(0, std::max(t.jogos, 1));
+        for (QAbstractAxis* ax : chart->axes(Qt::Horizontal)) {
+            ax->setRange(0, std::max(t.jogos, 1));
+            // Whole games on the ticks while they are few.
+            if (auto* v = qobject_cast<QValueAxis*>(ax)) v->setTickCount(t.jogos <= 10 ? std::max(t.jogos, 1) + 1 : 6);
+        }
 }
 
 // --- A club's history ---------------------------------------------------------
@@ -415,15 +420,12 @@ TelaCampeoes::TelaCampeoes(QWidget* pai) : QDialog(pai) {
         int32_t temporada, competicao, campeao = -1, vice = -1, tecnico = -1;
     };
     std::vector<Linha> linhas;
+    std::map<std::pair<int32_t, int32_t>, size_t> indice;
     for (const historico_& h : c.titulos) {
         if (h.colocacao != 1 && h.colocacao != 2) continue;
-        auto it = std::find_if(linhas.begin(), linhas.end(), [&](const Linha& l) {
-            return l.temporada == h.temporada && l.competicao == h.competicao;
-        });
-        if (it == linhas.end()) {
-            linhas.push_back({h.temporada, h.competicao});
-            it = linhas.end() - 1;
-        }
+        const auto [k, novo] = indice.try_emplace({h.temporada, h.competicao}, linhas.size());
+        if (novo) linhas.push_back({h.temporada, h.competicao});
+        Linha* it = &linhas[k->second];
         if (h.colocacao == 1) {
             it->campeao = h.clube;
             it->tecnico = h.tecnico;

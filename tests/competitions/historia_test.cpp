@@ -12,6 +12,7 @@
 #include "career/verificacao.h"
 #include "comum/fixture.h"
 #include "competitions/estaduais.h"
+#include "competitions/historia.h"
 #include "competitions/recordes.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
@@ -177,6 +178,58 @@ TEST_F(Historia, VerificacaoApontaCadaDano) {
     c.clubes[2].pontosreputacao = 1000;
     c.clubes[2].reputacao = 2;
     EXPECT_NE(junta(verificahistoria()).find("clube 2: reputação 2 com 1000 pontos"), std::string::npos);
+}
+
+// Manager ranking views: a manager belongs to his club's country, or to his
+// own without a club; the international view counts points without the
+// state championships; state titles show only in the Brazilian view; level
+// on points, the Club World Cup titles decide.
+TEST_F(Historia, RankingDeTecnicosPorPais) {
+    Carreira& c = carreira();
+    c.clubes.resize(3);
+    c.clubes[0].pais = kBrasil;
+    c.clubes[1].pais = 11;
+    c.clubes[2].pais = 11;
+    c.tecnicos.resize(5);
+    auto tec = [&](int t, const char* nome, int clube, int nac, int pontos, int geral, int estadual, int mundial) {
+        tecnico_& x = c.tecnicos[static_cast<size_t>(t)];
+        x.nome.set(nome);
+        x.clube = clube;
+        x.nacionalidade = nac;
+        x.pontos = pontos;
+        x.pontosgeral = geral;
+        x.estadual = estadual;
+        x.mundial = mundial;
+    };
+    tec(0, "A", 0, 11, 50, 40, 2, 0);    // Brazilian club, Argentinian
+    tec(1, "B", -1, 11, 60, 60, 0, 0);   // no club: his own country
+    tec(2, "C", 2, kBrasil, 50, 60, 0, 1);
+    tec(3, "D", 1, 11, 50, 60, 0, 0);
+    c.tecnicos[4].clube = 1;             // no name: not ranked
+    struct Caso {
+        int pais;
+        std::vector<int32_t> ordem;
+        std::vector<int32_t> pontos;
+        int estadualdoprimeiro;
+    };
+    const std::vector<Caso> casos = {
+        {kBrasil, {0}, {50}, 2},
+        {11, {1, 2, 3}, {60, 50, 50}, 0},
+        {kInternacional, {2, 1, 3, 0}, {60, 60, 60, 40}, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.pais);
+        const auto r = rankingtecnicos(k.pais);
+        std::vector<int32_t> ordem, pontos;
+        for (const LinhaRankingTecnico& l : r) {
+            ordem.push_back(l.tecnico);
+            pontos.push_back(l.pontos);
+        }
+        EXPECT_EQ(ordem, k.ordem);
+        EXPECT_EQ(pontos, k.pontos);
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0].e, k.estadualdoprimeiro);
+    }
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ void criacarreira() {
     c.temporadastecnicos = {{0, 10, 5, 2, 0, 0, 0, 2}};
 }
 
+// With Q12_TELAS set, each screen is saved there for a look.
+void foto(QWidget* w, const char* nome) {
+    const QByteArray pasta = qgetenv("Q12_TELAS");
+    if (!pasta.isEmpty()) w->grab().save(QString::fromUtf8(pasta) + "/" + nome + ".png");
+}
+
 QStringList coluna(QTableWidget* t, int col) {
     QStringList r;
     for (int l = 0; l < t->rowCount(); ++l) r << (t->item(l, col) ? t->item(l, col)->text() : QString());
@@ -92,6 +98,7 @@ private slots:
         t.show();
         QVERIFY(QTest::qWaitForWindowExposed(&t));
         QVERIFY(t.width() <= 1024 && t.height() <= 768);
+        foto(&t, "historia-ranking");
         QCOMPARE(t.pais()->currentText(), QString("Brasil"));
         QCOMPARE(t.pais()->itemText(0), QString("Internacional"));
         QTableWidget* g = t.tabela();
@@ -140,6 +147,7 @@ private slots:
         QCOMPARE(t.barra(0)->at(0), 3.0);
         QCOMPARE(t.barra(1)->at(0), 1.0);
         QCOMPARE(t.barra(2)->at(0), 1.0);
+        foto(&t, "historia-confrontos");
 
         // Two clubs that never met: no row, both lines empty.
         QVERIFY(t.escolhe(1, 2));
@@ -173,6 +181,7 @@ private slots:
         QCOMPARE(pontos[0], QPointF(2012, 11));
         QCOMPARE(pontos[1], QPointF(2013, 4));
         QCOMPARE(pontos[2], QPointF(2014, 2));
+        foto(&t, "historia-clube");
 
         ui::TelaHistoriaClube vazio(2);
         QCOMPARE(vazio.galeria()->text(), QString("(galeria de troféus vazia)"));
@@ -190,6 +199,7 @@ private slots:
         QCOMPARE(coluna(g, 2), QStringList({"Beta", "Alfa", "Alfa"}));
         QCOMPARE(coluna(g, 3), QStringList({"Alfa", "Beta", "-"}));
         QCOMPARE(g->item(1, 4)->text(), QString("Tecnico Um"));
+        foto(&t, "historia-campeoes");
     }
 };
 
