@@ -293,7 +293,7 @@ void TelaConfrontos::mostra() {
         for (QAbstractAxis* ax : chart->axes(Qt::Horizontal)) {
             ax->setRange(0, std::max(t.jogos, 1));
             // Whole games on the ticks while they are few.
-            if (auto* v = qobject_cast<QValueAxis*>(ax)) v->setTickCount(t.jogos <= 10 ? std::max(t.jogos, 1) + 1 : 6);
+            if (auto* eixo = qobject_cast<QValueAxis*>(ax)) eixo->setTickCount(t.jogos <= 10 ? std::max(t.jogos, 1) + 1 : 6);
         }
 }
 
