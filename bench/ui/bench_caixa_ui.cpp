@@ -25,12 +25,3 @@ void BM_TelaCaixaAbrir(benchmark::State& st) {
 BENCHMARK(BM_TelaCaixaAbrir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

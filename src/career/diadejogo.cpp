@@ -14,6 +14,7 @@
 #include "competitions/continentais.h"
 #include "competitions/matamata.h"
 #include "competitions/estaduais.h"
+#include "competitions/recordes.h"
 #include "competitions/registro.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
@@ -664,7 +665,7 @@ void encerra_jogos() {
         if (tipo > 0 && (tipo < kCopaMundo || tipo == kRecopa)) aposjogo(m.mandante, m.visitante, m.gols[0], m.gols[1]);
         // 4..6. Managers, history, money.
         if (tipo > 0) registrotecnico(i);
-        if (tipo < kCopaMundo || tipo == kRecopa) registrahistorico(i);
+        registraconfronto(m.mandante, m.visitante, m.gols[0], m.gols[1], tipo);
         fecharFinancasPartida(m.partida);
         // 7. Shots.
         for (auto& f : m.finalizacoes)

@@ -1,9 +1,12 @@
 #include "career/verificacao.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
+#include <tuple>
 
 #include "competitions/classificacao.h"
 #include "data/ajudantes.h"
@@ -349,6 +352,49 @@ std::vector<std::string> verificacarreira(bool fimdetemporada) {
     if (fimdetemporada) {
         jogos(f);
         temporadajogada(f);
+    }
+    if (f.repetidas) f.v.push_back("... e mais " + std::to_string(f.repetidas));
+    return f.v;
+}
+
+std::vector<std::string> verificahistoria() {
+    const Carreira& c = carreira();
+    Falhas f;
+    // Recomputed from the results alone, with its own copy of the rules.
+    constexpr int kTipos[] = {kLiga, kCopa, kEstadual, kInter1, kMundial, kInter2, kRecopa};
+    std::vector<std::array<std::array<int64_t, 3>, 10>> soma(c.clubes.size());
+    for (const confronto_& x : c.confrontos) {
+        if (!clube(x.mandante) || !clube(x.visitante) || x.tipo < 0 || x.tipo > 10 || (x.tipo >= 7 && x.tipo <= 9)) {
+            f.add("confronto: %d x %d tipo %d", x.mandante, x.visitante, x.tipo);
+            continue;
+        }
+        if (x.tipo == kLivre) continue;
+        auto conta = [&](int cl, int pro, int contra) {
+            auto& s = soma[static_cast<size_t>(cl)][static_cast<size_t>(x.tipo - 1)];
+            s[0] += pro > contra ? 3 : pro == contra ? 1 : 0;
+            s[1] += pro;
+            s[2] += contra;
+        };
+        conta(x.mandante, x.golsmandante, x.golsvisitante);
+        conta(x.visitante, x.golsvisitante, x.golsmandante);
+    }
+    for (size_t i = 0; i < c.clubes.size(); ++i)
+        for (int t : kTipos)
+            for (int k = 0; k < 3; ++k) {
+                const int64_t tem = c.clubes[i].historico[t - 1][k], deve = soma[i][static_cast<size_t>(t - 1)][static_cast<size_t>(k)];
+                if (tem != deve)
+                    f.add("clube %zu tipo %d: %s %lld, pelos confrontos %lld", i, t,
+                          k == 0 ? "pontos" : k == 1 ? "gols pró" : "gols contra", static_cast<long long>(tem),
+                          static_cast<long long>(deve));
+            }
+    std::set<std::tuple<int, int, int>> vistos;
+    for (const historico_& h : c.titulos)
+        if (!vistos.insert({h.temporada, h.competicao, h.colocacao}).second)
+            f.add("título repetido: temporada %d competição %d colocação %d", h.temporada, h.competicao, h.colocacao);
+    for (size_t i = 0; i < c.clubes.size(); ++i) {
+        const int32_t p = c.clubes[i].pontosreputacao, r = c.clubes[i].reputacao;
+        const int32_t nivel = p >= 100000 ? 5 : p >= 10000 ? 4 : p >= 1000 ? 3 : p > 100 ? 2 : p > 10 ? 1 : 0;
+        if (r < nivel || r > 5 || p < 0) f.add("clube %zu: reputação %d com %d pontos", i, r, p);
     }
     if (f.repetidas) f.v.push_back("... e mais " + std::to_string(f.repetidas));
     return f.v;

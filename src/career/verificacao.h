@@ -17,6 +17,13 @@ namespace q12 {
 // this season crowned.
 std::vector<std::string> verificacarreira(bool fimdetemporada = false);
 
+// The history against the results it came from: per club and competition
+// type, the all-time points and goals equal the sums over the results
+// history; no placing of a competition and season recorded twice; no renown
+// level below the level its points reach. Holds for a career whose results
+// history started with it (a save of an older version lacks the early results).
+std::vector<std::string> verificahistoria();
+
 // The market ledger lines at one moment, to check the trades that follow.
 struct RetratoMercado {
     size_t transferencias = 0;

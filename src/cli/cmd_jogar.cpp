@@ -675,14 +675,21 @@ std::string textodistribuicao() {
            }() + " | forca100 " + lista(cem);
 }
 
+// A career begun here keeps its whole results history; a loaded one may
+// come from a version that kept none.
+bool historiadesdeoinicio = false;
+
 // The season end of one season; false when --verificar found a broken invariant.
 // `desde`: the first move not reported yet; the moves of the season, its end
 // and window included, go into the JSON line and `desde` moves past them.
 bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedidas, size_t& desde,
                       std::vector<std::string> falhas = {}) {
     Carreira& c = carreira();
-    if (verificar)
+    if (verificar) {
         for (std::string& f : verificacarreira(true)) falhas.push_back(std::move(f));
+        if (historiadesdeoinicio)
+            for (std::string& f : verificahistoria()) falhas.push_back("história: " + std::move(f));
+    }
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
     const std::string continentais = emjson ? jsoncontinentais() : textocontinentais();
@@ -863,6 +870,7 @@ int jogar(const Args& a) {
         std::fprintf(stderr, "%s\n", criado.erro.c_str());
         return 1;
     }
+    historiadesdeoinicio = true;
     // The welcome messages of the new career belong to the run.
     return jogaeimprime(a, static_cast<long>(dias), criado.tela, 0);
 }

@@ -75,6 +75,14 @@ void registragoleador(int competicao, int clube, int jogador, int gols) {
     c.goleadores.push_back({c.estado.temporada, competicao, clube, jogador, 0, gols, 0});
 }
 
+bool tipoconfronto(int tipo) { return (tipo >= kLivre && tipo <= kInter2) || tipo == kRecopa; }
+
+void registraconfronto(int mandante, int visitante, int golsmandante, int golsvisitante, int tipo) {
+    Carreira& c = carreira();
+    if (!tipoconfronto(tipo) || !clubevalido(mandante) || !clubevalido(visitante)) return;
+    c.confrontos.push_back({mandante, visitante, golsmandante, golsvisitante, c.estado.temporada, tipo});
+}
+
 const historico_* titulode(int competicao, int temporada, int colocacao) {
     for (const historico_& h : carreira().titulos)
         if (h.competicao == competicao && h.temporada == temporada && h.colocacao == colocacao) return &h;

@@ -16,6 +16,10 @@ void registratitulo(int tipo, int clube, int pais, int colocacao, int divisao);
 void registracampanha(int clube, int etapa, int tipo, int complemento);
 // The top scorer of a finished competition (registry index) this season.
 void registragoleador(int competicao, int clube, int jogador, int gols);
+// A played match in the results history: friendlies, club competitions
+// (types 0 to 6 and 10); national-team matches are not kept.
+void registraconfronto(int mandante, int visitante, int golsmandante, int golsvisitante, int tipo);
+bool tipoconfronto(int tipo);
 
 // Renown points a placing brings: league (division 1 only), cup, first
 // continental, Club World Cup, second continental, Recopa; 0 otherwise.

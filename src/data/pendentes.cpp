@@ -10,7 +10,6 @@ void passossegundolote(int) {}
 void progressoselecoes(int) {}
 void movimentospendentes() {}
 void iniciaselecoes(int) {}
-void registrahistorico(int) {}
 void arquivagrupo() {}
 void avancaetapaselecoes(int) {}
 int etapaselecoes() { return 1; }

@@ -23,7 +23,6 @@ void movimentospendentes();            // moves to and from national teams
 void iniciaselecoes(int tipo);         // national-team tournament start
 
 // --- Line-ups and the match day ----------------------------------------------
-void registrahistorico(int jogo);      // results history (types below 7 and 10)
 void arquivagrupo();                   // match archive, ratings, team of the week
 void avancaetapaselecoes(int tipo);    // national-team tournament stage after its day
 int etapaselecoes();                   // stage of the current tournament: 1, the groups

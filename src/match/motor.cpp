@@ -913,6 +913,20 @@ int percentualposse(int32_t casa, int32_t fora) {
     return static_cast<int>(arredonda(100.0 * casa / (static_cast<double>(casa) + fora)));
 }
 
+int posseaovivo(int jogo) {
+    if (jogo < 1 || jogo > kMaxJogosDia - 1) return 50;
+    const jogodia_& m = M(jogo);
+    const auto& cls = carreira().clubes;
+    double posse[2] = {static_cast<double>(std::max(m.posse[0], 0)), static_cast<double>(std::max(m.posse[1], 0))};
+    if (m.gols[0] < m.gols[1]) posse[0] = arredonda(posse[0] * 9 / 10);
+    if (m.gols[1] < m.gols[0]) posse[1] = arredonda(posse[1] * 9 / 10);
+    const int32_t clubes[2] = {m.mandante, m.visitante};
+    for (int l = 0; l < 2; ++l)
+        if (clubes[l] >= 0 && static_cast<size_t>(clubes[l]) < cls.size() && cls[static_cast<size_t>(clubes[l])].estilo == 2)
+            posse[l] = arredonda(posse[l] * 7 / 10);
+    return percentualposse(static_cast<int32_t>(posse[0]), static_cast<int32_t>(posse[1]));
+}
+
 void joga_partida(int jogo) {
     sorteia_resultado(jogo);
     for (int n = 1; n <= kPassoMaximo; ++n) {

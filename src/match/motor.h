@@ -37,6 +37,10 @@ bool em_andamento(int jogo, int passo);
 // Home share of possession in %, Round(100 x casa / (casa + fora)) half to
 // even (both counters 0 count as 1 each); the away share is 100 minus it.
 int percentualposse(int32_t casa, int32_t fora);
+// The home share shown while match slot `jogo` is played: the side behind
+// on the score has its counter x 0.9, a club playing counter-attack its
+// counter x 0.7, each product rounded, then percentualposse.
+int posseaovivo(int jogo);
 // Plays a whole match (sorteia_resultado then steps 1..190) as an unwatched
 // group does.
 void joga_partida(int jogo);

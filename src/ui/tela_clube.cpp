@@ -17,6 +17,7 @@
 #include "data/estado.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/menu_elenco.h"
+#include "ui/tela_historia.h"
 #include "ui/ui_texto.h"
 
 namespace q12::ui {
@@ -73,8 +74,10 @@ TelaClube::TelaClube(int clube, int jogador, QWidget* pai) : QDialog(pai) {
     acoes->setObjectName("acoes");
     auto* menu = new QMenu(acoes);
     acoes->setMenu(menu);
+    auto* historico = new QPushButton("Histórico", this);
+    historico->setObjectName("historico");
     auto* fechar = new QPushButton("Fechar", this);
-    for (QPushButton* b : {comprar_, oferta_, emprestimo_, acoes, fechar}) b->setAutoDefault(false);
+    for (QPushButton* b : {comprar_, oferta_, emprestimo_, acoes, historico, fechar}) b->setAutoDefault(false);
 
     auto* topo = new QHBoxLayout;
     topo->addWidget(new QLabel("País:", this));
@@ -93,6 +96,7 @@ TelaClube::TelaClube(int clube, int jogador, QWidget* pai) : QDialog(pai) {
     botoes->addWidget(oferta_);
     botoes->addWidget(emprestimo_);
     botoes->addWidget(acoes);
+    botoes->addWidget(historico);
     botoes->addStretch();
     botoes->addWidget(fechar);
     auto* col = new QVBoxLayout(this);
@@ -133,6 +137,11 @@ TelaClube::TelaClube(int clube, int jogador, QWidget* pai) : QDialog(pai) {
         m.exec(tabela_->viewport()->mapToGlobal(ponto));
     });
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(historico, &QPushButton::clicked, this, [this] {
+        auto* h = new TelaHistoriaClube(clubes_->currentData().toInt(), this);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->open();
+    });
 
     const int inicial = clubevalido(clube) ? clube : humano();
     mostraClube(clubevalido(inicial) ? inicial : 0);

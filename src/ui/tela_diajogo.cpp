@@ -375,7 +375,7 @@ void TelaDiaJogo::passo() {
         armaRelogio();
     } else if (f == FaseDia::fimgrupo) {
         // The final board stays a moment; the next group or the results follow.
-        pausa_.start(pausafinal_);
+        pausa_.start(pausaDoGrupo());
     }
 }
 
@@ -520,7 +520,7 @@ void TelaDiaJogo::mostraJogo(int jogo) {
     d.exec();
     emtique_ = false;
     if (estadodia().fase == FaseDia::relogio) armaRelogio();
-    else if (pausado) pausa_.start(pausafinal_);
+    else if (pausado) pausa_.start(pausaDoGrupo());
 }
 
 void TelaDiaJogo::montaPainel() {
@@ -580,7 +580,15 @@ void TelaDiaJogo::montaPainel() {
 
 // --- What the runner shows -----------------------------------------------------
 
+int TelaDiaJogo::pausaDoGrupo() const {
+    constexpr int kPausaDesempate = 3000;
+    const int t = estadodia().tipo;
+    const bool unico = t == kMundial || t == kCopaMundo || t == kCopaAmerica || t == kEurocopa;
+    return desempates_ > 0 && unico && pausafinal_ > 0 ? std::max(pausafinal_, kPausaDesempate) : pausafinal_;
+}
+
 void TelaDiaJogo::grupo(int, bool assistido) {
+    desempates_ = 0;
     if (!assistido) return;
     const EstadoDia& e = estadodia();
     montaPainel();
@@ -638,6 +646,7 @@ void TelaDiaJogo::velocidade(int ms) {
 }
 
 void TelaDiaJogo::desempate(int jogo) {
+    ++desempates_;
     relogio_->setText("Desempate por Penaltis");
     if (jogo > 0 && jogo < static_cast<int>(linhas_.size()))
         if (LinhaJogo* r = linhas_[static_cast<size_t>(jogo)]) r->poeAviso("Desempate por Penaltis");

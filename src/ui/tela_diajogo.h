@@ -82,6 +82,11 @@ public:
     // board are shown before the next group or the round results.
     void inicia();
     void poePausaFinal(int ms) { pausafinal_ = ms; }
+    // The final board's pause of the current group: at least 3 s after a
+    // shoot-out of a single knock-out match (Club World Cup, national-team
+    // tournaments), so that its result can be read; none when the final
+    // pause is off.
+    int pausaDoGrupo() const;
 
     QTimer* relogioTimer() { return &timer_; }
     QLabel* rotuloRelogio() const { return relogio_; }
@@ -141,6 +146,7 @@ private:
     QTimer timer_;
     QTimer pausa_;
     int pausafinal_ = 1500;
+    int desempates_ = 0;  // shoot-outs shown in the current group
     bool emtique_ = false;
     bool encerrado_ = false;
     bool fechando_ = false;

@@ -42,6 +42,7 @@
 #include "ui/tela_estadio.h"
 #include "ui/tela_fimtemporada.h"
 #include "ui/tela_financas.h"
+#include "ui/tela_historia.h"
 #include "ui/tela_opcoes.h"
 #include "saves/salvos.h"
 #include "ui/saida.h"
@@ -510,16 +511,18 @@ void TelaHub::montaMenus() {
         abremodal(t);
     });
 
-    QAction* campeoes = direto("Campeões", "Campeões das temporadas passadas", false);
-    embreve(campeoes);
+    QAction* campeoes = direto("Campeões", "Campeões das temporadas passadas", true);
+    connect(campeoes, &QAction::triggered, this, [this] { abremodal(new TelaCampeoes(this)); });
     QAction* artilheiros = direto("Artilheiros", "Artilharia da temporada", true);
     connect(artilheiros, &QAction::triggered, this, &TelaHub::abreArtilheiros);
 
     QMenu* rankings = menu("Rankings", "Rankings, transferências, confrontos e prêmios");
-    embreve(item(rankings, "Ranking de clubes", "Pontuação histórica dos clubes"));
+    QAction* rankingclubes = item(rankings, "Ranking de clubes", "Pontuação histórica dos clubes", {}, true);
+    connect(rankingclubes, &QAction::triggered, this, [this] { abremodal(new TelaRankingClubes(this)); });
     QAction* transferencias = item(rankings, "Transferências de Jogadores", "As últimas transferências", {}, true);
     connect(transferencias, &QAction::triggered, this, [this] { abremodal(new TelaTransferencias(this)); });
-    embreve(item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes"));
+    QAction* confrontos = item(rankings, "Histórico completo de confrontos", "Confrontos entre dois clubes", {}, true);
+    connect(confrontos, &QAction::triggered, this, [this] { abremodal(new TelaConfrontos(-1, -1, this)); });
     // Both wait for the first league round.
     const bool primeirarodada = e.rodadaliga == 1 && e.turnoliga == 1;
     QAction* rodada = item(rankings, "Time da Rodada", "Os melhores da última rodada", {}, !primeirarodada);

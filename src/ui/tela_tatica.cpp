@@ -1,6 +1,11 @@
 #include "ui/tela_tatica.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <array>
+#include <utility>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,6 +61,38 @@ QString cabecalhojogo(int jogo) {
     if (e.meiotempo && e.passo == kPassoIntervalo) t += " - Intervalo";
     else if (e.passo > 0) t += QString(" - %1'").arg(minutodejogo(e.passo));
     return t;
+}
+
+// The match so far, home side first: possession as shown during play, then
+// the counters of both sides.
+static QWidget* painelestatisticas(int jogo, QWidget* pai) {
+    const jogodia_& m = partida(jogo);
+    auto* caixa = new QGroupBox("Estatísticas", pai);
+    caixa->setObjectName("estatisticas");
+    auto* g = new QGridLayout(caixa);
+    g->setVerticalSpacing(2);
+    const int posse = posseaovivo(jogo);
+    const std::pair<const char*, std::array<int, 2>> linhas[] = {
+        {"Posse de bola", {posse, 100 - posse}},
+        {"Finalizações", {m.finalizacoes[0], m.finalizacoes[1]}},
+        {"Roubadas bola", {m.roubadas[0], m.roubadas[1]}},
+        {"Passes errados", {m.passeserrados[0], m.passeserrados[1]}},
+        {"Faltas cometidas", {m.faltas[0], m.faltas[1]}},
+    };
+    int l = 0;
+    for (const auto& [nome, v] : linhas) {
+        const QString sufixo = l == 0 ? "%" : "";
+        auto* casa = new QLabel(QString::number(v[0]) + sufixo, caixa);
+        auto* fora = new QLabel(QString::number(v[1]) + sufixo, caixa);
+        casa->setObjectName(QString("estatistica%1casa").arg(l));
+        fora->setObjectName(QString("estatistica%1fora").arg(l));
+        casa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(casa, l, 0);
+        g->addWidget(new QLabel(qsutf8(nome), caixa), l, 1, Qt::AlignCenter);
+        g->addWidget(fora, l, 2);
+        ++l;
+    }
+    return caixa;
 }
 
 TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(jogo), lado_(lado) {
@@ -131,6 +168,7 @@ TelaTatica::TelaTatica(int jogo, int lado, QWidget* pai) : QDialog(pai), jogo_(j
     form->addRow("Concentrar ataques", foco_);
     lado3->addLayout(form);
     lado3->addWidget(substituicoes_);
+    lado3->addWidget(painelestatisticas(jogo, this));
     lado3->addStretch();
     lado3->addWidget(voltar);
     auto* corpo = new QVBoxLayout(this);

@@ -125,6 +125,9 @@ TEST_F(Salvos, IdaEVoltaRefazOQueNaoESalvo) {
     const int dia = c.estado.diaatual;
     const tdata hoje = c.hoje;
     ASSERT_GT(c.sumulas.size(), 0u);
+    // The results history is written from the first match on.
+    ASSERT_GT(c.confrontos.size(), 0u);
+    const std::vector<confronto_> confrontos = c.confrontos;
 
     novacarreira();
     ASSERT_EQ(carregajogo("ida.s12"), Carga::ok);
@@ -134,6 +137,8 @@ TEST_F(Salvos, IdaEVoltaRefazOQueNaoESalvo) {
     EXPECT_EQ(d.estado.diaatual, dia);
     EXPECT_EQ(d.hoje, hoje);
     EXPECT_EQ(d.listatransferencias, listados);
+    ASSERT_EQ(d.confrontos.size(), confrontos.size());
+    EXPECT_EQ(std::memcmp(d.confrontos.data(), confrontos.data(), confrontos.size() * sizeof(confronto_)), 0);
     EXPECT_TRUE(d.primeirohub);
     EXPECT_EQ(d.diasemsalvar, 0);
     EXPECT_TRUE(elencosconferem());

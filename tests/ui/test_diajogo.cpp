@@ -52,6 +52,30 @@ private slots:
     }
     void cleanupTestCase() { poedecisoes(anterior_); }
 
+    // A shoot-out of a single knock-out match holds the final board 3 s;
+    // a two-leg tie's keeps the usual pause, and so does the next group.
+    void pausaDepoisDoDesempate() {
+        struct Caso {
+            int tipo;
+            int pausafinal;
+            int esperada;
+        };
+        const Caso casos[] = {{kMundial, 1500, 3000}, {kCopaMundo, 1500, 3000}, {kEurocopa, 4000, 4000},
+                              {kCopa, 1500, 1500}, {kInter1, 1500, 1500}, {kMundial, 0, 0}};
+        const int tipo = estadodia().tipo;
+        for (const Caso& k : casos) {
+            ui::TelaDiaJogo t;
+            t.poePausaFinal(k.pausafinal);
+            estadodia().tipo = k.tipo;
+            QCOMPARE(t.pausaDoGrupo(), k.pausafinal);
+            t.desempate(0);
+            QCOMPARE(t.pausaDoGrupo(), k.esperada);
+            t.grupo(1, false);
+            QCOMPARE(t.pausaDoGrupo(), k.pausafinal);
+        }
+        estadodia().tipo = tipo;
+    }
+
     void diaAssistidoAteOFim() {
         QVERIFY(teste::criacarreira(1).ok);
         diadeliga();

@@ -15,6 +15,7 @@
 #include "ui/tela_transferencias.h"
 #include "ui/tela_classificacao.h"
 #include "ui/tela_fimtemporada.h"
+#include "ui/tela_historia.h"
 #include "ui/tela_hub.h"
 #include "ui/tela_opcoes.h"
 #include "ui/tela_tabelajogos.h"
@@ -93,9 +94,10 @@ private slots:
             {"Ranking de Técnicos", true, {}},
             {"Adicionar/Remover ténicos", true, {}},
             {"Últimas contratações de técnicos", true, {}},
-            {"Campeões", false, {}},
+            {"Campeões", true, {}},
             {"Artilheiros", true, {}},
-            {"Ranking de clubes", false, {}},
+            {"Ranking de clubes", true, {}},
+            {"Histórico completo de confrontos", true, {}},
             {"Transferências de Jogadores", true, {}},
             {"Time da Rodada", false, {}},
             {"Bola de Ouro", false, {}},
@@ -142,11 +144,24 @@ private slots:
             timedoano->trigger();
             QTRY_VERIFY(aberta<ui::TelaTimeDoAno>());
             fechatudo();
-            for (const char* texto : {"Campeões", "Ranking de clubes", "Histórico completo de confrontos"}) {
-                QAction* a = h.acao(QString::fromUtf8(texto));
-                QVERIFY2(a && !a->isEnabled(), texto);
-                QVERIFY2(a->toolTip().contains("ainda não disponível"), texto);
-            }
+            // The history screens open from their entries.
+            QAction* campeoes = h.acao("Campeões");
+            QVERIFY(campeoes && campeoes->isEnabled());
+            campeoes->trigger();
+            QTRY_VERIFY(aberta<ui::TelaCampeoes>());
+            fechatudo();
+            QAction* ranking = h.acao("Ranking de clubes");
+            QVERIFY(ranking && ranking->isEnabled());
+            ranking->trigger();
+            QTRY_VERIFY(aberta<ui::TelaRankingClubes>());
+            QVERIFY(aberta<ui::TelaRankingClubes>()->tabela()->rowCount() > 0);
+            foto(aberta<ui::TelaRankingClubes>(), "hub-rankingclubes");
+            fechatudo();
+            QAction* confrontos = h.acao("Histórico completo de confrontos");
+            QVERIFY(confrontos && confrontos->isEnabled());
+            confrontos->trigger();
+            QTRY_VERIFY(aberta<ui::TelaConfrontos>());
+            fechatudo();
             // Every disabled entry tells why.
             for (QAction* a : h.entradas()) {
                 QList<QAction*> todas{a};

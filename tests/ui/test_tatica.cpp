@@ -50,6 +50,41 @@ private slots:
         }
     }
 
+    // The statistics panel: possession with the losing side's and the
+    // counter-attack's reductions, then each side's counters.
+    void estatisticasDoJogo() {
+        struct Caso {
+            int posse0, posse1, gols0, gols1, estilo0, estilo1;
+            const char* casa;
+            const char* fora;
+        };
+        const Caso casos[] = {
+            {100, 100, 0, 1, 0, 2, "56%", "44%"},  // 90 against 70
+            {100, 100, 1, 1, 0, 0, "50%", "50%"},
+            {0, 0, 2, 0, 0, 0, "50%", "50%"},      // nothing yet: 1 and 1
+            {181, 60, 0, 0, 2, 0, "68%", "32%"},   // 127 against 60
+        };
+        auto& m = diajogo().jogos[1];
+        for (const Caso& k : casos) {
+            m.posse[0] = k.posse0;
+            m.posse[1] = k.posse1;
+            m.gols[0] = k.gols0;
+            m.gols[1] = k.gols1;
+            carreira().clubes[static_cast<size_t>(m.mandante)].estilo = k.estilo0;
+            carreira().clubes[static_cast<size_t>(m.visitante)].estilo = k.estilo1;
+            m.finalizacoes[0] = 7;
+            m.finalizacoes[1] = 3;
+            m.faltas[1] = 11;
+            ui::TelaTatica t(1, 1);
+            QVERIFY(t.findChild<QWidget*>("estatisticas"));
+            QCOMPARE(t.findChild<QLabel*>("estatistica0casa")->text(), QString(k.casa));
+            QCOMPARE(t.findChild<QLabel*>("estatistica0fora")->text(), QString(k.fora));
+            QCOMPARE(t.findChild<QLabel*>("estatistica1casa")->text(), QString("7"));
+            QCOMPARE(t.findChild<QLabel*>("estatistica1fora")->text(), QString("3"));
+            QCOMPARE(t.findChild<QLabel*>("estatistica4fora")->text(), QString("11"));
+        }
+    }
+
     void cabecalhoDizJogoPlacarMinutoVezEExpulso() {
         Carreira& c = carreira();
         auto& m = diajogo().jogos[1];
