@@ -358,7 +358,7 @@ PosDia posdia() {
             break;
         case kMundial:
         case kRecopa: progressointer(t); break;
-        case kCopaMundo: atualizatabelasgrupos(t); break;
+        case kCopaMundo:
         case kCopaAmerica:
         case kEurocopa:
             atualizatabelasgrupos(t);
@@ -394,6 +394,8 @@ PosDia posdia() {
         marcatemporada(kMarcaSelecoes);
         iniciaselecoes(n);
         todosenergia100();
+        // The tournament's fixtures exist only now.
+        humanojoga = humanojoganodia(n);
     }
     // 12. Once per season, when the league's second turn begins.
     if (e.rodadaliga == 1 && e.turnoliga == 2 && !passeatualizado()) {

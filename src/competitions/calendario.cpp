@@ -35,9 +35,9 @@ constexpr bool kDisponivel[] = {
     true,   // first continental competition
     true,   // club world cup
     true,   // second continental competition
-    false,  // World Cup
-    false,  // Copa América
-    false,  // Eurocopa
+    true,   // World Cup
+    true,   // Copa América
+    true,   // Eurocopa
     true,   // Recopa
 };
 static_assert(std::size(kDisponivel) == kRecopa + 1);
