@@ -396,24 +396,19 @@ void encerratorneio(torneioselecoes_& t, int tipo) {
     gravaconvites(cv);
 }
 
-// Squad counts of the clubs whose players moved for the call-ups.
-void recontaelencos() {
+// A call-up move keeps both clubs' squad counts.
+void moveconvocado(int jogador, int clube) {
     Carreira& c = C();
-    std::vector<int> clubes;
-    for (const convocado_& p : c.convocados) clubes.push_back(p.clube);
-    for (const convocado_& p : c.convocados)
-        if (p.jogador > 0 && static_cast<size_t>(p.jogador) < c.jogadores.size())
-            clubes.push_back(c.jogadores[static_cast<size_t>(p.jogador)].clube);
-    for (const int x : clubes) {
-        if (!clubevalido(x)) continue;
-        clube_& cl = CL(x);
-        cl.njogadores = 0;
-        for (int& n : cl.nposicao) n = 0;
-        for (const int32_t j : elenco(x)) {
-            ++cl.njogadores;
-            const int pos = c.jogadores[static_cast<size_t>(j)].posicao;
-            if (pos >= 0 && pos < 5) ++cl.nposicao[pos];
-        }
+    const jogador_& j = c.jogadores[static_cast<size_t>(jogador)];
+    const int pos = std::clamp(j.posicao, 0, 4);
+    if (clubevalido(j.clube)) {
+        --CL(j.clube).njogadores;
+        --CL(j.clube).nposicao[pos];
+    }
+    movejogador(jogador, clube);
+    if (clubevalido(clube)) {
+        ++CL(clube).njogadores;
+        ++CL(clube).nposicao[pos];
     }
 }
 
@@ -595,7 +590,9 @@ void encerradiatorneio(int tipo) {
     torneioselecoes_ t = torneio();
     if (t.terminado) return;
     if (t.etapa >= 4) {
-        const bool ultima = t.etapa >= etapafinal(tipo);
+        // Semi-final losers still play for third place: they keep their flag
+        // until their last match, and the tournament's end clears everyone.
+        const bool ultima = t.etapa >= etapafinal(tipo) - 1;
         for (const jogo_& j : C().tabela) {
             if (j.tipo != tipo || j.rodada != t.etapa || !j.jogado || j.chave < 1 || j.chave > 16) continue;
             jogoselecao_& r = registro(j.chave);
@@ -813,13 +810,12 @@ bool confirmaconvocacao(int selecao, const std::vector<int32_t>& lista) {
     const std::vector<int32_t> antigos(proprio.begin(), proprio.end());
     for (const int32_t j : antigos) {
         c.convocados.push_back({j, selecao});
-        movejogador(j, -1);
+        moveconvocado(j, -1);
     }
     for (const int32_t j : lista) {
         c.convocados.push_back({j, c.jogadores[static_cast<size_t>(j)].clube});
-        movejogador(j, selecao);
+        moveconvocado(j, selecao);
     }
-    recontaelencos();
     torneioselecoes_ t = torneio();
     t.convocou = 1;
     gravatorneio(t);
@@ -830,9 +826,8 @@ void devolveconvocados() {
     Carreira& c = C();
     for (const convocado_& p : c.convocados)
         if (p.jogador > 0 && static_cast<size_t>(p.jogador) < c.jogadores.size() && clubevalido(p.clube))
-            movejogador(p.jogador, p.clube);
+            moveconvocado(p.jogador, p.clube);
     c.convocados.clear();
-    recontaelencos();
 }
 
 // --- Steps of the day cycle and the match day -------------------------------------
