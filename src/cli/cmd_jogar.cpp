@@ -527,6 +527,8 @@ std::string jsoncontinentais() {
 
 // --- The season's national-team tournament (before the season end draws the next one)
 
+std::string nometecnicoou(int t);
+
 const char* fasetorneio(int tipo, int n) {
     const int f = tipo == kCopaMundo ? (n <= 8 ? 4 : n <= 12 ? 5 : n <= 14 ? 6 : n == 15 ? 7 : 8)
                                      : (n <= 4 ? 5 : n <= 6 ? 6 : n == 7 ? 7 : 8);
@@ -547,6 +549,7 @@ struct EdicaoSelecoes {
     std::vector<jogoselecao_> confrontos;
     std::array<int, 4> lugares{-1, -1, -1, -1};
     const goleador_* artilheiro = nullptr;
+    std::vector<std::pair<int, int>> humanos;  // (manager, national team)
 };
 
 EdicaoSelecoes edicaoselecoes() {
@@ -560,6 +563,8 @@ EdicaoSelecoes edicaoselecoes() {
     for (const auto& g : gruposselecoes()) x.grupos.push_back(ordenatabela(g, t.tipo));
     for (int n = 1; n <= nconfrontosselecoes(t.tipo); ++n) x.confrontos.push_back(c.jogosselecoes[static_cast<size_t>(n - 1)]);
     x.lugares = colocacoestorneio();
+    for (int k = 0; k < 6; ++k)
+        if (t.humanasedicao[k] >= 0) x.humanos.push_back({t.tecnicosedicao[k], t.humanasedicao[k]});
     const int comp = achacompeticao(t.tipo, -1);
     for (const goleador_& g : c.goleadores)
         if (g.competicao == comp && g.temporada == c.estado.temporada) x.artilheiro = &g;
@@ -589,7 +594,9 @@ std::string textoselecoes(const EdicaoSelecoes& x) {
     if (x.artilheiro)
         s += " | artilheiro: " + nomejogador(x.artilheiro->jogador) + " (" + nomeoupadrao(x.artilheiro->clube) + ") " +
              std::to_string(x.artilheiro->gols) + " gols";
-    return s + "\n";
+    s += "\n";
+    for (const auto& [tec, sel] : x.humanos) s += "    Técnico humano: " + nometecnicoou(tec) + " (" + nomeoupadrao(sel) + ")\n";
+    return s;
 }
 
 std::string jsonselecoes(const EdicaoSelecoes& x) {
@@ -624,7 +631,11 @@ std::string jsonselecoes(const EdicaoSelecoes& x) {
              ", \"gols\": " + std::to_string(x.artilheiro->gols) + "}";
     else
         s += "null";
-    return s + "}";
+    s += ", \"tecnicoshumanos\": [";
+    for (size_t k = 0; k < x.humanos.size(); ++k)
+        s += std::string(k ? ", " : "") + "{\"tecnico\": " + json(nometecnicoou(x.humanos[k].first)) + ", \"selecao\": " +
+             clube(x.humanos[k].second) + "}";
+    return s + "]}";
 }
 
 // A save of the new season read back into a scratch career and saved again

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "competitions/calendario.h"
 #include "competitions/classificacao.h"
 #include "competitions/recordes.h"
 #include "competitions/registro.h"
@@ -542,6 +543,7 @@ bool montatorneio(int tipo, std::string* aviso) {
     t.ngrupos = 0;
     for (auto& g : t.grupos)
         for (auto& x : g) x = -1;
+    for (int k = 0; k < 6; ++k) t.humanasedicao[k] = t.tecnicosedicao[k] = -1;
     for (jogoselecao_& r : c.jogosselecoes) {
         r = jogoselecao_{};
         r.lado1 = r.lado2 = r.vencedor = -1;
@@ -711,6 +713,15 @@ bool assumeselecao(int tecnico, int selecao) {
     cv.humanas[cv.nhumanas++] = selecao;
     gravaconvites(cv);
     c.tecnicos[static_cast<size_t>(tecnico)].selecaoatual = 1;
+    // Kept past the tournament's end, for the edition's summary.
+    torneioselecoes_ t = torneio();
+    for (int k = 0; k < 6; ++k)
+        if (t.humanasedicao[k] < 0) {
+            t.humanasedicao[k] = selecao;
+            t.tecnicosedicao[k] = tecnico;
+            break;
+        }
+    gravatorneio(t);
     return true;
 }
 
@@ -843,7 +854,8 @@ void zeracontadoresselecoes() {
 }
 // World creation: the first season (2012) is a Eurocopa year.
 void classificaeurocopa() {
-    if (torneiodoano(2011 + C().estado.temporada) == kEurocopa) montatorneio(kEurocopa);
+    // The calendar is already built: a cancelled edition takes its days back.
+    if (torneiodoano(2011 + C().estado.temporada) == kEurocopa && !montatorneio(kEurocopa)) montacalendario();
 }
 void passossegundolote(int clube) { convidaselecao(clube); }
 

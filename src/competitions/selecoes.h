@@ -32,7 +32,9 @@ struct torneioselecoes_ {
     uint8_t cancelado;                   // 166: the groups could not be filled: not played
     uint8_t r167;                        // 167
     int32_t indicesede;                  // 168: row of the host table (venues)
-    int32_t r172[37];                    // 172
+    int32_t humanasedicao[6];            // 172: national teams coached by humans this edition, -1
+    int32_t tecnicosedicao[6];           // 196: their managers
+    int32_t r220[25];                    // 220
 };
 static_assert(sizeof(torneioselecoes_) == 320);
 static_assert(offsetof(torneioselecoes_, tipo) == 128);
