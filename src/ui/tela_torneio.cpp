@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,8 +44,17 @@ QPixmap bandeiraselecao(int clube, int altura) {
     if (!valido(clube)) return {};
     const QString arq = QString::fromStdString(caminhoescudo(clube));
     QPixmap p;
-    if (arq.isEmpty() || !QFile::exists(arq) || !p.load(arq)) return {};
-    return p.scaledToHeight(altura, Qt::SmoothTransformation);
+    if (!arq.isEmpty() && QFile::exists(arq) && p.load(arq)) return p.scaledToHeight(altura, Qt::SmoothTransformation);
+    // No picture: a plain flag in the team's colours (0x00BBGGRR).
+    const clube_& cl = carreira().clubes[static_cast<size_t>(clube)];
+    auto cor = [](cor_ c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    QPixmap b(altura * 3 / 2, altura);
+    b.fill(cor(cl.corfundo));
+    QPainter pintor(&b);
+    pintor.fillRect(0, altura / 3, b.width(), altura / 3, cor(cl.cortexto));
+    pintor.setPen(Qt::black);
+    pintor.drawRect(0, 0, b.width() - 1, altura - 1);
+    return b;
 }
 
 TelaTorneio::TelaTorneio(int selecao, QWidget* pai) : QDialog(pai) {
