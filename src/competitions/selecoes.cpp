@@ -120,6 +120,7 @@ bool rodadamarcada(int tipo, int etapa) {
 }
 
 void marcajogo(int tipo, int etapa, int chave, int casa, int fora, tdata data) {
+    if (!clubevalido(casa) || !clubevalido(fora) || casa == fora) return;
     jogo_ j{};
     j.mandante = casa;
     j.visitante = fora;
@@ -303,6 +304,8 @@ std::vector<timesort_> tabeladogrupo(const torneioselecoes_& t, int g, int tipo)
 
 void fimdosgrupos(torneioselecoes_& t, int tipo, tdata data) {
     int primeiro[8], segundo[8];
+    std::fill(std::begin(primeiro), std::end(primeiro), -1);
+    std::fill(std::begin(segundo), std::end(segundo), -1);
     std::vector<timesort_> terceiros;
     for (int g = 0; g < t.ngrupos; ++g) {
         const auto tab = tabeladogrupo(t, g, tipo);
@@ -429,12 +432,15 @@ int contagem(const std::vector<int32_t>& lista, bool goleiros) {
 torneioselecoes_ torneio() {
     torneioselecoes_ t;
     std::memcpy(&t, C().estado.tabelasselecoes, sizeof t);
+    // The block comes from a saved file: counts stay within their arrays.
+    t.ngrupos = std::clamp(t.ngrupos, 0, kGruposSelecoes);
     return t;
 }
 void gravatorneio(const torneioselecoes_& t) { std::memcpy(C().estado.tabelasselecoes, &t, sizeof t); }
 convitesselecoes_ convites() {
     convitesselecoes_ c;
     std::memcpy(&c, C().estado.convocacao, sizeof c);
+    c.nhumanas = std::clamp(c.nhumanas, 0, 6);
     return c;
 }
 void gravaconvites(const convitesselecoes_& c) { std::memcpy(C().estado.convocacao, &c, sizeof c); }

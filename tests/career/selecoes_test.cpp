@@ -325,6 +325,41 @@ TEST_F(Selecoes, ConviteDesabilitaSelecaoDeOutroHumano) {
     EXPECT_EQ(std::count(escolhe.livres.begin(), escolhe.livres.end(), false), 1);
 }
 
+// A damaged block from a saved file (counts and indexes out of range) is
+// read without leaving the arrays, and no fixture gets a club that does not exist.
+TEST_F(Selecoes, BlocoDanificadoNaoQuebra) {
+    cria();
+    Carreira& c = carreira();
+    torneioselecoes_ t = torneio();
+    t.ngrupos = 99;
+    t.etapa = 4;
+    for (auto& g : t.grupos)
+        for (auto& x : g) x = 1 << 30;
+    t.indicesede = -7;
+    t.sede = 5000;
+    gravatorneio(t);
+    convitesselecoes_ cv = convites();
+    cv.nhumanas = 1000;
+    cv.humanas[0] = -5;
+    gravaconvites(cv);
+    for (jogoselecao_& r : c.jogosselecoes) r.lado1 = r.lado2 = r.vencedor = 123456789;
+    EXPECT_EQ(torneio().ngrupos, kGruposSelecoes);
+    EXPECT_EQ(convites().nhumanas, 6);
+    const size_t antes = c.tabela.size();
+    progridetorneio(kEurocopa);
+    for (int etapa = 4; etapa <= 8; ++etapa) {
+        encerradiatorneio(kEurocopa);
+        progridetorneio(kEurocopa);
+    }
+    for (size_t k = antes; k < c.tabela.size(); ++k) {
+        EXPECT_GE(c.tabela[k].mandante, 0);
+        EXPECT_LT(c.tabela[k].mandante, static_cast<int>(c.clubes.size()));
+    }
+    EXPECT_FALSE(conferetorneio().empty());
+    EXPECT_EQ(localselecoes(1), "");
+    EXPECT_EQ(selecaodotecnicohumano(c.estado.humanos[0]), -1);
+}
+
 // A save made on a tournament day: loaded, the same seed plays the same
 // tournament to its end.
 TEST_F(Selecoes, SalvoNoDiaDoTorneioCarregaEContinuaIgual) {
