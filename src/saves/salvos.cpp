@@ -603,6 +603,11 @@ int selecaodotecnico(const Carreira& c, int t) {
         if (s.clube >= 0 && static_cast<size_t>(s.clube) < c.clubes.size() &&
             c.clubes[static_cast<size_t>(s.clube)].humano && c.clubes[static_cast<size_t>(s.clube)].tecnico == t)
             return s.clube;
+    // A team whose record names him as its coach.
+    const auto nome = c.tecnicos[static_cast<size_t>(t)].nome.view();
+    for (const selecao_& s : c.selecoes)
+        if (!nome.empty() && s.treinador.view() == nome && s.clube >= 0 && static_cast<size_t>(s.clube) < c.clubes.size())
+            return s.clube;
     return -1;
 }
 
