@@ -37,6 +37,7 @@ DialogoConviteSelecao::DialogoConviteSelecao(int tipo, const std::array<int, 8>&
         item->setData(kPapelVaga, k);
         if (!livres[static_cast<size_t>(k)]) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     }
+    lista_->setCurrentRow(-1);  // nothing is taken until the manager picks a team
     v->addWidget(lista_, 1);
     ok_ = new QPushButton("OK", this);
     ok_->setEnabled(false);
