@@ -180,7 +180,7 @@ private slots:
         // Every league day gives both humans a turn; a cup day (the cup is
         // on by default) each human whose club plays in it.
         QCOMPARE(c.estado.copa, 1);
-        QCOMPARE(resultados, 18 + 10);
+        QCOMPARE(resultados, 18 + 10 + 6);  // and the Eurocopa's six days
         int turnoscopa = 0;
         for (const jogo_& j : temporada)
             if (j.tipo == kCopa && j.jogado)
