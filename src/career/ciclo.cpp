@@ -22,6 +22,7 @@
 #include "data/elencos.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "competitions/selecoes.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/arbitros.h"
@@ -359,7 +360,7 @@ PosDia posdia() {
             break;
         case kMundial:
         case kRecopa: progressointer(t); break;
-        case kCopaMundo: atualizatabelasgrupos(t); break;
+        case kCopaMundo:
         case kCopaAmerica:
         case kEurocopa:
             atualizatabelasgrupos(t);
@@ -395,6 +396,8 @@ PosDia posdia() {
         marcatemporada(kMarcaSelecoes);
         iniciaselecoes(n);
         todosenergia100();
+        // The tournament's fixtures exist only now.
+        humanojoga = humanojoganodia(n);
     }
     // 12. Once per season, when the league's second turn begins.
     if (e.rodadaliga == 1 && e.turnoliga == 2 && !passeatualizado()) {

@@ -12,6 +12,7 @@
 #include "data/estado.h"
 #include "career/mundo.h"
 #include "data/opcoes.h"
+#include "competitions/selecoes.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/arbitros.h"

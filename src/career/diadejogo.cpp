@@ -16,6 +16,7 @@
 #include "competitions/estaduais.h"
 #include "competitions/recordes.h"
 #include "competitions/registro.h"
+#include "competitions/selecoes.h"
 #include "data/aleatorio.h"
 #include "data/elencos.h"
 #include "data/enums.h"
@@ -505,6 +506,10 @@ void prepara_jogo(int slot, int tipo, int partida, int mandante, int visitante) 
     m.divisao = h.divisao;
     m.competicao = achacompeticao(tipo, h.pais, h.divisao, h.estado, h.grupoestadual);
     if (tipo == kMundial) m.local.set(localmundial(carreira().estado.temporada));
+    if (torneioselecoes(tipo)) {
+        const std::string local = localdapartida(partida);
+        if (!local.empty()) m.local.set(utf8_para_cp1252(local));
+    }
     const bool declubes = tipo == kLivre || tipo == kLiga || tipo == kCopa || tipo == kEstadual || tipo == kInter1 ||
                           tipo == kInter2 || tipo == kRecopa;
     m.publico = m.renda = 0;

@@ -21,6 +21,7 @@
 #include "data/ajudantes.h"
 #include "data/enums.h"
 #include "data/estado.h"
+#include "competitions/selecoes.h"
 #include "data/pendentes.h"
 #include "data/texto.h"
 #include "match/decisoes.h"

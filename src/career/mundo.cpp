@@ -336,7 +336,8 @@ void carregaselecoes() {
         cl.estado = static_cast<int32_t>(c.selecoes.size() - 1);
         for (int linha = 0; linha < 6; ++linha)
             for (int t = kCopaMundo; t <= kEurocopa; ++t) poecontador(cl, linha, t, 0);
-        cl.participa[kPartSelecao] = 1;
+        // In a tournament only once its set-up enters it.
+        cl.participa[kPartSelecao] = 0;
         cl.diretoria = 100;
         cl.torcida = 100;
         escolhecapitaobatedor(indclube, primeirojogador, c.jogadores.size());

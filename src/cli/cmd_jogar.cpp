@@ -28,6 +28,7 @@
 #include "competitions/estaduais.h"
 #include "career/fimtemporada.h"
 #include "competitions/registro.h"
+#include "competitions/selecoes.h"
 #include "data/caixa.h"
 #include "data/datas.h"
 #include "data/elencos.h"
@@ -580,6 +581,119 @@ std::string jsoncontinentais() {
     return s + "]";
 }
 
+// --- The season's national-team tournament (before the season end draws the next one)
+
+std::string nometecnicoou(int t);
+
+const char* fasetorneio(int tipo, int n) {
+    const int f = tipo == kCopaMundo ? (n <= 8 ? 4 : n <= 12 ? 5 : n <= 14 ? 6 : n == 15 ? 7 : 8)
+                                     : (n <= 4 ? 5 : n <= 6 ? 6 : n == 7 ? 7 : 8);
+    switch (f) {
+        case 4: return "Oitavas de final";
+        case 5: return "Quartas de final";
+        case 6: return "Semi-final";
+        case 7: return "Final";
+        default: return "Decisão 3º lugar";
+    }
+}
+
+struct EdicaoSelecoes {
+    int tipo = 0;
+    bool cancelada = false;
+    std::string sede;
+    std::vector<std::vector<timesort_>> grupos;
+    std::vector<jogoselecao_> confrontos;
+    std::array<int, 4> lugares{-1, -1, -1, -1};
+    const goleador_* artilheiro = nullptr;
+    std::vector<std::pair<int, int>> humanos;  // (manager, national team)
+};
+
+EdicaoSelecoes edicaoselecoes() {
+    EdicaoSelecoes x;
+    const Carreira& c = carreira();
+    const torneioselecoes_ t = torneio();
+    if (!torneioselecoes(t.tipo) || t.temporada != c.estado.temporada) return x;
+    x.tipo = t.tipo;
+    x.cancelada = t.cancelado;
+    x.sede = std::string(nomepais(t.sede));
+    for (const auto& g : gruposselecoes()) x.grupos.push_back(ordenatabela(g, t.tipo));
+    for (int n = 1; n <= nconfrontosselecoes(t.tipo); ++n) x.confrontos.push_back(c.jogosselecoes[static_cast<size_t>(n - 1)]);
+    x.lugares = colocacoestorneio();
+    for (int k = 0; k < 6; ++k)
+        if (t.humanasedicao[k] >= 0) x.humanos.push_back({t.tecnicosedicao[k], t.humanasedicao[k]});
+    const int comp = achacompeticao(t.tipo, -1);
+    for (const goleador_& g : c.goleadores)
+        if (g.competicao == comp && g.temporada == c.estado.temporada) x.artilheiro = &g;
+    return x;
+}
+
+std::string textoselecoes(const EdicaoSelecoes& x) {
+    if (x.tipo == 0) return "";
+    const std::string ano = std::to_string(2011 + carreira().estado.temporada);
+    std::string s = "  " + nometorneio(x.tipo) + " " + ano + " - sede: " + x.sede + "\n";
+    if (x.cancelada) return s + "    não disputada: faltam seleções para completar os grupos\n";
+    for (size_t g = 0; g < x.grupos.size(); ++g) {
+        s += "    Grupo " + std::string(1, static_cast<char>('A' + g)) + ":";
+        for (size_t k = 0; k < x.grupos[g].size(); ++k) {
+            const timesort_& r = x.grupos[g][k];
+            s += std::string(k ? "," : "") + " " + nomeoupadrao(r.clube) + " " + std::to_string(r.pontos) + " pts (" +
+                 std::to_string(r.golspro) + "-" + std::to_string(r.golscontra) + ")";
+        }
+        s += "\n";
+    }
+    for (size_t n = 0; n < x.confrontos.size(); ++n) {
+        const jogoselecao_& r = x.confrontos[n];
+        s += std::string("    ") + fasetorneio(x.tipo, static_cast<int>(n + 1)) + ": " + nomeoupadrao(r.lado1) + " " +
+             (r.resultado.view().empty() ? std::string("x") : utf8(r.resultado.str())) + " " + nomeoupadrao(r.lado2) + "\n";
+    }
+    s += "    Campeão: " + nomeoupadrao(x.lugares[0]) + " | 3º lugar: " + nomeoupadrao(x.lugares[2]);
+    if (x.artilheiro)
+        s += " | artilheiro: " + nomejogador(x.artilheiro->jogador) + " (" + nomeoupadrao(x.artilheiro->clube) + ") " +
+             std::to_string(x.artilheiro->gols) + " gols";
+    s += "\n";
+    for (const auto& [tec, sel] : x.humanos) s += "    Técnico humano: " + nometecnicoou(tec) + " (" + nomeoupadrao(sel) + ")\n";
+    return s;
+}
+
+std::string jsonselecoes(const EdicaoSelecoes& x) {
+    if (x.tipo == 0) return "null";
+    auto clube = [](int k) { return clubevalido(k) ? json(nomeclube(k)) : std::string("null"); };
+    std::string s = "{\"nome\": " + json(nometorneio(x.tipo)) + ", \"ano\": " +
+                    std::to_string(2011 + carreira().estado.temporada) + ", \"sede\": " + json(x.sede) +
+                    ", \"disputada\": " + (x.cancelada ? "false" : "true") + ", \"grupos\": [";
+    for (size_t g = 0; g < x.grupos.size(); ++g) {
+        s += std::string(g ? ", " : "") + "{\"nome\": " + json("Grupo " + std::string(1, static_cast<char>('A' + g))) + ", \"tabela\": [";
+        for (size_t k = 0; k < x.grupos[g].size(); ++k) {
+            const timesort_& r = x.grupos[g][k];
+            s += std::string(k ? ", " : "") + "{\"selecao\": " + clube(r.clube) + ", \"pontos\": " + std::to_string(r.pontos) +
+                 ", \"jogos\": " + std::to_string(r.jogos) + ", \"vitorias\": " + std::to_string(r.vitorias) +
+                 ", \"empates\": " + std::to_string(r.empates) + ", \"derrotas\": " + std::to_string(r.derrotas) +
+                 ", \"golspro\": " + std::to_string(r.golspro) + ", \"golscontra\": " + std::to_string(r.golscontra) + "}";
+        }
+        s += "]}";
+    }
+    s += "], \"chaveamento\": [";
+    for (size_t n = 0; n < x.confrontos.size(); ++n) {
+        const jogoselecao_& r = x.confrontos[n];
+        s += std::string(n ? ", " : "") + "{\"jogo\": " + std::to_string(n + 1) + ", \"fase\": " +
+             json(fasetorneio(x.tipo, static_cast<int>(n + 1))) + ", \"selecao1\": " + clube(r.lado1) +
+             ", \"selecao2\": " + clube(r.lado2) + ", \"resultado\": " + json(utf8(r.resultado.str())) +
+             ", \"vencedor\": " + clube(r.vencedor) + "}";
+    }
+    s += "], \"campeao\": " + clube(x.lugares[0]) + ", \"vice\": " + clube(x.lugares[1]) + ", \"terceiro\": " +
+         clube(x.lugares[2]) + ", \"artilheiro\": ";
+    if (x.artilheiro)
+        s += "{\"jogador\": " + json(nomejogador(x.artilheiro->jogador)) + ", \"selecao\": " + clube(x.artilheiro->clube) +
+             ", \"gols\": " + std::to_string(x.artilheiro->gols) + "}";
+    else
+        s += "null";
+    s += ", \"tecnicoshumanos\": [";
+    for (size_t k = 0; k < x.humanos.size(); ++k)
+        s += std::string(k ? ", " : "") + "{\"tecnico\": " + json(nometecnicoou(x.humanos[k].first)) + ", \"selecao\": " +
+             clube(x.humanos[k].second) + "}";
+    return s + "]}";
+}
+
 // A save of the new season read back into a scratch career and saved again
 // gives the same bytes: nothing of the career is lost at the turn.
 bool idaevoltaigual() {
@@ -693,6 +807,10 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedi
     std::vector<int32_t> antes(c.clubes.size());
     for (size_t i = 0; i < c.clubes.size(); ++i) antes[i] = c.clubes[i].divisao;
     const std::string continentais = emjson ? jsoncontinentais() : textocontinentais();
+    const EdicaoSelecoes edicao = edicaoselecoes();
+    const std::string selecoes = emjson ? jsonselecoes(edicao) : textoselecoes(edicao);
+    if (verificar)
+        for (std::string& f : conferetorneio()) falhas.push_back(std::move(f));
     const long janela0 = contagemmercado().janela;
     double t0 = cpuagora();
     // A turn the game refuses leaves the next season to replay the last one.
@@ -739,6 +857,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedi
         }
         s += "], \"tecnicos\": " + jsontrocas(trocas);
         s += ", \"internacional\": " + jsonresumo(inter) + ", \"continentais\": " + continentais +
+             ", \"selecoes\": " + selecoes +
              ", \"transferencias\": " + jsontransferencias(desde, " ") + ", \"saude\": " + json(saude) +
              (commedidas ? ", \"medidas\": " + json(medidas) : std::string()) +
              (desdecaixa >= 0 ? ", \"caixa\": " + jsoncaixa() : std::string()) + ", \"falhas\": [";
@@ -760,6 +879,7 @@ bool encerratemporada(const Resumo& r, bool emjson, bool verificar, bool commedi
         }
         for (const LinhaResumo& l : inter) std::printf("  %s\n", linharesumo(l).c_str());
         std::printf("%s", continentais.c_str());
+        std::printf("%s", selecoes.c_str());
         if (!trocas.empty()) std::printf("Técnicos: %zu mudanças\n", trocas.size());
         for (const eventotecnico_& t : trocas) std::printf("  %s\n", linhatroca(t).c_str());
         std::printf("Saúde: %s\n", saude.c_str());

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "competitions/selecoes.h"
 #include "data/datas.h"
 #include "data/enums.h"
 #include "data/estado.h"
@@ -35,9 +36,9 @@ constexpr bool kDisponivel[] = {
     true,   // first continental competition
     true,   // club world cup
     true,   // second continental competition
-    false,  // World Cup
-    false,  // Copa América
-    false,  // Eurocopa
+    true,   // World Cup
+    true,   // Copa América
+    true,   // Eurocopa
     true,   // Recopa
 };
 static_assert(std::size(kDisponivel) == kRecopa + 1);
@@ -80,8 +81,15 @@ CodigosDias codigosdias() {
     if (e.copamundo && ano % 4 == 2) c.selecoes = kCopaMundo;
     if (e.copaamerica && ano % 4 == 3) c.selecoes = kCopaAmerica;
     if (e.eurocopa && ano % 4 == 0) c.selecoes = kEurocopa;
-    c.convocacao = kConvocacao;
+    c.convocacao = c.selecoes > 0 ? kConvocacao : kNada;
     c.setimo = c.selecoes == kCopaMundo ? kCopaMundo : kLivre;
+    // A year whose tournament could not fill its groups keeps the days'
+    // places (the league dates do not move) but plays none of them.
+    const torneioselecoes_ tr = torneio();
+    if (c.selecoes > 0 && tr.tipo == c.selecoes && tr.temporada == t && tr.cancelado) {
+        if (c.setimo == kCopaMundo) c.setimo = kReservado;
+        c.selecoes = kReservado;
+    }
     return c;
 }
 
@@ -132,7 +140,7 @@ void montacalendario() {
             case 'N': tipo = cod.selecoes; break;
             case 'T': tipo = cod.setimo; break;
             case 'U':
-                if (cod.selecoes <= 0) continue;
+                if (cod.convocacao != kConvocacao) continue;
                 tipo = cod.convocacao;
                 break;
         }

@@ -31,6 +31,9 @@ void Decisoes::demitido(int, int, const std::string& texto, const std::string& s
     mensagem("Demitido!\n\n" + texto + "\n" + sucessor);
 }
 void Decisoes::trocastecnicos(const std::vector<trocatecnico_>&) {}
+int Decisoes::conviteselecao(int, int, const std::array<int, 8>&, const std::array<bool, 8>&, int sugestao) {
+    return sugestao;
+}
 
 // Told as a message unless the program has a screen for it.
 void Decisoes::falecimento(int jogador) {

@@ -76,6 +76,11 @@ public:
     virtual void demitido(int tecnico, int clube, const std::string& texto, const std::string& sucessor);
     // "Troca de técnicos": the computer clubs' changes of the day.
     virtual void trocastecnicos(const std::vector<trocatecnico_>& trocas);
+    // National-team invitation of manager `tecnico` for tournament `tipo`:
+    // the row's teams (pseudo-clubs, -1 empty) and which may be taken. The
+    // slot chosen, -1 none; `sugestao` is the automatic choice.
+    virtual int conviteselecao(int tecnico, int tipo, const std::array<int, 8>& selecoes,
+                               const std::array<bool, 8>& livres, int sugestao);
 };
 
 // The computer's choices; messages are dropped and questions answered yes.

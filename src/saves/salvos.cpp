@@ -149,8 +149,9 @@ bool conferetodos(const Carreira& c, std::span<const T> v, std::span<const Campo
 #define CAMPO(T, membro, n, alvo) Campo{static_cast<uint16_t>(offsetof(T, membro)), n, Alvo::alvo}
 
 const Campo kCamposJogador[] = {CAMPO(jogador_, clube, 1, clube), CAMPO(jogador_, nacionalidade, 1, codigopais)};
+// estado: a state for a club, the national-team record for a national team (checked apart).
 const Campo kCamposClube[] = {CAMPO(clube_, tecnico, 1, tecnico), CAMPO(clube_, pais, 1, codigopais),
-                              CAMPO(clube_, estado, 1, estado), CAMPO(clube_, capitao, 1, jogador),
+                              CAMPO(clube_, capitao, 1, jogador),
                               CAMPO(clube_, batedor, 1, jogador)};
 const Campo kCamposSelecao[] = {CAMPO(selecao_, pais, 1, codigopais), CAMPO(selecao_, clube, 1, clube)};
 const Campo kCamposTecnico[] = {CAMPO(tecnico_, clube, 1, clube), CAMPO(tecnico_, ultimoclube, 1, clube),
@@ -379,8 +380,13 @@ bool validajogadores(const Carreira& c) {
 }
 
 bool validaclubes(const Carreira& c) {
-    for (const clube_& x : c.clubes)
+    const int64_t reais = static_cast<int64_t>(c.estado.nclubes) + c.estado.nextras;
+    for (size_t i = 0; i < c.clubes.size(); ++i) {
+        const clube_& x = c.clubes[i];
         if (!umouzero(x.humano) || !entre(x.caixa, -kMaxCaixa, kMaxCaixa) || !entre(x.divisao, -1, 4)) return false;
+        const int64_t teto = static_cast<int64_t>(i) < reais ? kNumEstados : static_cast<int64_t>(c.clubes.size());
+        if (x.estado < -1 || x.estado >= teto) return false;
+    }
     return c.clubes.size() >= 20 && validalista<&Carreira::clubes, kCamposClube>(c);
 }
 
@@ -593,6 +599,11 @@ bool learquivointeiro(const std::string& caminho, std::vector<uint8_t>& saida) {
 // The national team a manager coaches, by his name.
 int selecaodotecnico(const Carreira& c, int t) {
     if (t < 0 || static_cast<size_t>(t) >= c.tecnicos.size()) return -1;
+    for (const selecao_& s : c.selecoes)
+        if (s.clube >= 0 && static_cast<size_t>(s.clube) < c.clubes.size() &&
+            c.clubes[static_cast<size_t>(s.clube)].humano && c.clubes[static_cast<size_t>(s.clube)].tecnico == t)
+            return s.clube;
+    // A team whose record names him as its coach.
     const auto nome = c.tecnicos[static_cast<size_t>(t)].nome.view();
     for (const selecao_& s : c.selecoes)
         if (!nome.empty() && s.treinador.view() == nome && s.clube >= 0 && static_cast<size_t>(s.clube) < c.clubes.size())

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "competitions/estaduais.h"
+#include "competitions/selecoes.h"
 #include "data/ajudantes.h"
 #include "data/elencos.h"
 #include "data/estado.h"
@@ -22,6 +23,7 @@
 #include "ui/tela_escalacao.h"
 #include "ui/tela_fimtemporada.h"
 #include "ui/tela_hub.h"
+#include "ui/tela_hubselecoes.h"
 #include "ui/tela_resultados.h"
 #include "ui/ui_texto.h"
 
@@ -92,7 +94,66 @@ void Controlador::inicia(PrimeiraTela primeira) {
         abreHub();
 }
 
-void Controlador::abreHub() { mostraTurno(abrehub()); }
+namespace {
+// The national teams coached by humans that play today, in invitation order.
+std::vector<int> selecoeshumanasdodia() {
+    std::vector<int> v;
+    const int tipo = carreira().estado.tipodia;
+    if (!torneioselecoes(tipo)) return v;
+    const convitesselecoes_ cv = convites();
+    for (int i = 0; i < std::clamp(cv.nhumanas, 0, 6); ++i)
+        if (clubejoganodia(cv.humanas[i], tipo)) v.push_back(cv.humanas[i]);
+    return v;
+}
+}  // namespace
+
+void Controlador::abreHub() {
+    // A tournament day (a loaded career too) opens the national-team hub.
+    if (!diaaberto() && !selecoeshumanasdodia().empty()) {
+        abreHubSelecoes(0);
+        return;
+    }
+    mostraTurno(abrehub());
+}
+
+void Controlador::abreHubSelecoes(size_t k) {
+    if (escalacaoselecao_) {
+        QWidget* e = escalacaoselecao_;
+        escalacaoselecao_ = nullptr;
+        e->hide();
+        e->deleteLater();
+    }
+    const auto v = selecoeshumanasdodia();
+    if (k >= v.size()) {
+        abreDiaJogo();
+        return;
+    }
+    auto* h = new TelaHubSelecoes(v[k]);
+    connect(h, &TelaHubSelecoes::jogar, this, [this, h, k] {
+        if (h == atual_) QTimer::singleShot(0, this, [this, k] { abreHubSelecoes(k + 1); });
+    });
+    connect(h, &TelaHubSelecoes::escalar, this, [this, h, k] {
+        if (h != atual_ || escalacaoselecao_) return;
+        auto* e = new TelaEscalacao(h->selecao(), carreira().estado.tipodia);
+        escalacaoselecao_ = e;
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        e->setWindowTitle("Quadrela 2012 - Escalar Time");
+        e->setFixedSize(1024, 768);
+        connect(e, &TelaEscalacao::confirmada, this, [this, e, k](int) {
+            if (e == escalacaoselecao_) QTimer::singleShot(0, this, [this, k] { abreHubSelecoes(k + 1); });
+        });
+        connect(e, &TelaEscalacao::voltar, this, [this, e, h] {
+            if (e != escalacaoselecao_) return;
+            escalacaoselecao_ = nullptr;
+            e->hide();
+            e->deleteLater();
+            if (h == atual_) traz(h);
+        });
+        e->show();
+        emit telaAberta(e);
+    });
+    troca(h);
+}
 
 void Controlador::mostraTurno(const Turno& t) {
     if (t.recusado) {
@@ -267,8 +328,7 @@ void Controlador::segue(TelaSeguinte t) {
             abreHub();
             break;
         }
-        // The national-team hub is not built yet: the hub.
-        case TelaSeguinte::hubselecoes:
+        case TelaSeguinte::hubselecoes: abreHubSelecoes(0); break;
         case TelaSeguinte::hub:
         case TelaSeguinte::finalestadual: abreHub(); break;
     }

@@ -26,6 +26,9 @@ public:
     // The hub of the first human whose club plays today (or the match day).
     void abreHub();
     void abreDiaJogo();
+    // On a tournament day: the national-team hub of each human coaching a
+    // team that plays, in turn from the k-th, then the match day.
+    void abreHubSelecoes(size_t k = 0);
     // "Continuar >>" of the round results: posdia and the screen it names.
     void continuar();
 
@@ -62,6 +65,7 @@ private:
 
     QPointer<QWidget> atual_;
     QPointer<TelaHub> hub_;
+    QPointer<QWidget> escalacaoselecao_;
     QPointer<TelaEscalacao> escalacao_;
     bool confirmado_ = false;
     int pausafinal_ = 1500;

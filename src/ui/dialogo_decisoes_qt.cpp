@@ -17,6 +17,7 @@
 #include "match/motor.h"
 #include "saves/salvos.h"
 #include "ui/dialogo_contusao.h"
+#include "ui/dialogo_conviteselecao.h"
 #include "ui/dialogos_ciclovida.h"
 #include "ui/dialogos_mercado.h"
 #include "ui/dialogos_tecnicos.h"
@@ -176,6 +177,12 @@ void DecisoesQt::falecimento(int jogador) {
 
 int DecisoesQt::convite(int tecnico, const std::array<int, 4>& ofertas, int) {
     DialogoConvite d(tecnico, ofertas, pai_);
+    return d.exec() == QDialog::Accepted ? d.escolha() : -1;
+}
+
+int DecisoesQt::conviteselecao(int, int tipo, const std::array<int, 8>& selecoes, const std::array<bool, 8>& livres,
+                               int) {
+    DialogoConviteSelecao d(tipo, selecoes, livres, pai_);
     return d.exec() == QDialog::Accepted ? d.escolha() : -1;
 }
 

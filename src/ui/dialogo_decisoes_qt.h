@@ -29,6 +29,8 @@ public:
     std::string nomesalvo() override;
     void falecimento(int jogador) override;
     int convite(int tecnico, const std::array<int, 4>& ofertas, int sugestao) override;
+    int conviteselecao(int tecnico, int tipo, const std::array<int, 8>& selecoes, const std::array<bool, 8>& livres,
+                       int sugestao) override;
     void demitido(int tecnico, int clube, const std::string& texto, const std::string& sucessor) override;
     void trocastecnicos(const std::vector<trocatecnico_>& trocas) override;
 

@@ -1,5 +1,10 @@
 #include "ui/tela_hub.h"
 
+#include "competitions/selecoes.h"
+#include "ui/tela_chaveselecoes.h"
+#include "ui/tela_gruposselecoes.h"
+#include "ui/tela_torneio.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -459,6 +464,17 @@ void TelaHub::montaMenus() {
                             confederacao(cs[static_cast<size_t>(turno_.clube)].pais) != 1;
         abremodal(new TelaMataMata(kInter1, europa ? kRegiaoEuropa : kRegiaoSul, this));
     });
+    // The season's national-team tournament, read-only for a club's manager.
+    const bool torneio = torneioativo() != 0;
+    QAction* selecoes = item(jogos, "Torneio de seleções", "Jogos do torneio de seleções da temporada", {}, true);
+    selecoes->setVisible(torneio);
+    connect(selecoes, &QAction::triggered, this, [this] { abremodal(new TelaTorneio(-1, this)); });
+    QAction* grupos = item(jogos, "Grupos - seleções", "Grupos do torneio de seleções", {}, true);
+    grupos->setVisible(torneio);
+    connect(grupos, &QAction::triggered, this, [this] { abremodal(new TelaGruposSelecoes(this)); });
+    QAction* chave = item(jogos, "Chaveamento - seleções", "Mata-mata do torneio de seleções", {}, true);
+    chave->setVisible(torneio);
+    connect(chave, &QAction::triggered, this, [this] { abremodal(new TelaChaveSelecoes(this)); });
     QAction* amistosos = item(jogos, "Jogos Amistosos", "Marque amistosos nos dias livres", QKeySequence(Qt::Key_F9), true);
     connect(amistosos, &QAction::triggered, this, [this] {
         auto* t = new TelaAmistoso(turno_.clube, false, this);

@@ -323,10 +323,11 @@ TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
         auto r = criamundo();
         ASSERT_TRUE(r.ok) << r.erro;
         const Carreira& c = carreira();
-        for (int tipo : {kCopaMundo, kCopaAmerica, kEurocopa, kConvocacao}) {
-            EXPECT_FALSE(competicaodisponivel(tipo)) << tipo;
+        // 2012 is a Eurocopa year, but this world has no national-team files:
+        // the Eurocopa cannot fill its groups and none of its days is played.
+        for (int tipo : {kCopaMundo, kCopaAmerica, kEurocopa, kConvocacao}) EXPECT_TRUE(competicaodisponivel(tipo)) << tipo;
+        for (int tipo : {kCopaMundo, kCopaAmerica, kEurocopa})
             EXPECT_EQ(primeirodiadotipo(tipo), -1) << formato << " " << tipo;
-        }
         // The club competitions between continents are played, from the
         // second season on: the first has none of their days.
         for (int tipo : {kInter1, kMundial, kInter2, kRecopa}) {
@@ -335,7 +336,7 @@ TEST_F(CriacaoMundo, TudoPedidoAbreNoHubDeUmDiaDeLiga) {
         }
         EXPECT_EQ(c.estado.estadual, 0);
         EXPECT_EQ(c.estado.inter1 + c.estado.inter2, 2);
-        EXPECT_EQ(c.estado.copamundo + c.estado.eurocopa + c.estado.copaamerica, 0);
+        EXPECT_EQ(c.estado.copamundo + c.estado.eurocopa + c.estado.copaamerica, 3);
         // The national cup is played: its first day may come before the league's.
         EXPECT_EQ(c.estado.copa, 1);
         EXPECT_TRUE(std::all_of(c.tabela.begin(), c.tabela.end(),
@@ -397,7 +398,7 @@ TEST_F(CriacaoMundo, TemporadaPadraoSemDiaVazio) {
         }
         const int rodadas = formato == 2 ? 38 : 18;
         ASSERT_EQ(carreira().estado.copa, 1);
-        EXPECT_EQ(dias, rodadas + 10);  // ten cup legs
+        EXPECT_EQ(dias, rodadas + 10 + 6);  // ten cup legs and the Eurocopa's six days
         EXPECT_GE(hubs, rodadas);
         EXPECT_LE(hubs, dias);
     }

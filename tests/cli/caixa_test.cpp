@@ -9,7 +9,7 @@
 namespace q12 {
 namespace {
 
-std::string jogar(const std::string& args) {
+std::string jogacaixa(const std::string& args) {
     std::string s;
     EXPECT_EQ(teste::executa(std::string(QUADRELA_CLI) + " jogar --paises 29 --tecnico 'Ana:Lagoa Bonita' --semente 5 --pasta " +
                                  teste::mundopadrao() + " --copa --estaduais --temporadas 3 --caixa " + args,
@@ -23,8 +23,8 @@ std::string jogar(const std::string& args) {
 // kinds of message the season's events call for appear, the text and the
 // JSON carry the same messages, and the same seed gives the same ones.
 TEST(CliCaixa, TemporadasContamAHistoriaPelaCaixa) {
-    const std::string json = jogar("--json");
-    EXPECT_EQ(jogar("--json"), json);
+    const std::string json = jogacaixa("--json");
+    EXPECT_EQ(jogacaixa("--json"), json);
     const std::regex item("\\{\"data\": \"(\\d\\d/\\d\\d/\\d{4})\", \"remetente\": \"([^\"]+)\", \"assunto\": \"([^\"]*)\", "
                           "\"corpo\": \"([^\"]*)\", \"texto\": (\\d+)\\}");
     std::map<std::string, int> tipos;
@@ -52,7 +52,7 @@ TEST(CliCaixa, TemporadasContamAHistoriaPelaCaixa) {
         EXPECT_GT(tipos[t], 0) << t;
     EXPECT_EQ(tipos["outro"], 0);
     // The text prints one line per message: date | sender | subject | body.
-    const std::string texto = jogar("");
+    const std::string texto = jogacaixa("");
     const std::regex linha("\n  \\d\\d/\\d\\d/\\d{4} \\| [^|\n]+ \\| [^|\n]+ \\| [^\n]+");
     EXPECT_EQ(std::distance(std::sregex_iterator(texto.begin(), texto.end(), linha), std::sregex_iterator()), n);
     EXPECT_NE(texto.find("Caixa de emails - Lagoa Bonita: "), std::string::npos);

@@ -55,21 +55,12 @@ TEST_F(CliNovo, RecusasComMensagem) {
 
 // Competitions that cannot be played yet are refused, not silently dropped.
 TEST_F(CliNovo, RecusaCompeticoesAindaNaoDisponiveis) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"--copa-do-mundo", "Copa do Mundo"},
-        {"--eurocopa", "Eurocopa"},
-        {"--copa-america", "Copa América"},
-    };
-    for (const char* comando : {"novo", "jogar", "calendario"})
-        for (auto [opcoes, nome] : casos) {
-            const std::string args = std::string(comando) + " " + opcoes;
-            std::string s;
-            EXPECT_NE(roda(args, &s), 0) << args;
-            EXPECT_NE(s.find(std::string("a competição ") + nome + " ainda não pode ser jogada (em breve)"),
-                      std::string::npos)
-                << args << ": " << s;
-            EXPECT_EQ(s.find("Temporada"), std::string::npos) << args;
-        }
+    // The national-team tournaments are played now: their switches are taken.
+    for (const char* opcoes : {"--copa-do-mundo", "--eurocopa", "--copa-america"}) {
+        std::string s;
+        EXPECT_EQ(roda(std::string("novo ") + opcoes, &s), 0) << opcoes << ": " << s;
+        EXPECT_EQ(s.find("em breve"), std::string::npos) << s;
+    }
     // The continental club competitions are played (the second only with the first).
     for (const char* opcoes : {"--libertadores", "--libertadores --sulamericana"}) {
         std::string s;

@@ -249,7 +249,8 @@ TEST_F(Mundo, SelecoesComJogadoresDisponiveisNoPrimeiroDia) {
     const clube_& s = c.clubes[static_cast<size_t>(pc)];
     EXPECT_EQ(s.nome.view(), "Brasil");
     EXPECT_EQ(s.estado, 1);
-    EXPECT_EQ(s.participa[kPartSelecao], 1);
+    // In a tournament only once a set-up enters it: never a stale flag.
+    EXPECT_EQ(s.participa[kPartSelecao], 0);
     EXPECT_EQ(s.njogadores, 23);
     EXPECT_EQ(s.tecnico, -1);
     const tdata jan1 = codificadata(2012, 1, 1);

@@ -14,6 +14,7 @@
 #include "career/diadejogo.h"
 #include "match/escalacao.h"
 #include "ui/controlador.h"
+#include "ui/tela_hubselecoes.h"
 #include "ui/sons.h"
 #include "ui/tela_diajogo.h"
 #include "ui/tela_escalacao.h"
@@ -117,6 +118,10 @@ private slots:
                     ++incompletos;
                 }
                 QTRY_VERIFY(!aberta<ui::TelaEscalacao>());
+            } else if (auto* hs = aberta<ui::TelaHubSelecoes>()) {
+                // A human who took a national team plays its day.
+                hs->botao("Jogar >>")->click();
+                QTRY_VERIFY(!hs->isVisible());
             } else if (auto* h = aberta<ui::TelaHub>()) {
                 ++turnos;
                 vezes.insert(h->turno().humano);
@@ -181,7 +186,7 @@ private slots:
         // Every league day gives both humans a turn; a cup day (the cup is
         // on by default) each human whose club plays in it.
         QCOMPARE(c.estado.copa, 1);
-        QCOMPARE(resultados, 18 + 10);
+        QCOMPARE(resultados, 18 + 10 + 6);  // and the Eurocopa's six days
         int turnoscopa = 0;
         for (const jogo_& j : temporada)
             if (j.tipo == kCopa && j.jogado)

@@ -147,6 +147,9 @@ private slots:
         OpcoesNovoJogo o;
         o.pais = kBrasil;
         o.paises = {kBrasil, oferecidos.front()};
+        // The checks below read this seed's continental results (a champion
+        // of a played country, paid); the national-team draws would change them.
+        o.copamundo = o.eurocopa = o.copaamerica = false;
         QCOMPARE(QString::fromStdString(iniciajogo(o)), QString());
         preparaescolhatimes();
         Carreira& c = carreira();

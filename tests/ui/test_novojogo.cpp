@@ -299,7 +299,8 @@ private slots:
                 QCOMPARE(caixa->toolTip(), QString("em breve"));
                 QVERIFY2(caixa->text().endsWith(" (em breve)"), qPrintable(caixa->text()));
             }
-            QVERIFY(embreve > 0);
+            // Every competition is built now: no box says "em breve".
+            QCOMPARE(embreve, 0);
         };
         confere("ao abrir");
         nj->modoFantasia()->setChecked(true);
@@ -310,12 +311,13 @@ private slots:
         confere("depois de trocar o país");
         QVERIFY(!nj->copa()->text().contains("(em breve) (em breve)"));
         foto(nj, "1b-novojogo-embreve");
-        // The continental club competitions are offered and on by default.
-        for (QCheckBox* caixa : {nj->inter1(), nj->inter2()}) QVERIFY(caixa->isEnabled() && caixa->isChecked());
-        // The game started keeps the others off and these on.
+        // The continental club competitions and the national-team tournaments
+        // are offered and on by default.
+        for (QCheckBox* caixa : {nj->inter1(), nj->inter2(), nj->copaMundo(), nj->eurocopa(), nj->copaAmerica()})
+            QVERIFY(caixa->isEnabled() && caixa->isChecked());
         nj->iniciar()->click();
         if (!q12::competicaodisponivel(q12::kCopa)) QCOMPARE(q12::carreira().estado.copa, 0);
-        QCOMPARE(q12::carreira().estado.copamundo, 0);
+        QCOMPARE(q12::carreira().estado.copamundo, 1);
         QCOMPARE(q12::carreira().estado.inter1 + q12::carreira().estado.inter2, 2);
     }
 
