@@ -95,7 +95,7 @@ TEST_F(Selecoes, Eurocopa2012InteiraComConviteDoHumano) {
 
     const int humano = c.estado.humanos[0];
     const int clube = c.estado.clubeshumanos[0];
-    int dias = 0, diasdotorneio = 0, selecao = -1;
+    int dias = 0, diasdotorneio = 0, selecao = -1, diasnohub = 0;
     bool viuoitoemquartas = false, viuquatronafinal = false;
     while (umdia() && ++dias < 400) {
         if (selecao < 0) selecao = selecaodotecnicohumano(humano);
@@ -106,12 +106,16 @@ TEST_F(Selecoes, Eurocopa2012InteiraComConviteDoHumano) {
             if (t.etapa == 6) viuquatronafinal = participantes() == 4;
             // The human's club never plays on a tournament day.
             EXPECT_FALSE(clubejoganodia(clube, kLiga));
-            if (selecao >= 0 && t.etapa <= 6) {
-                EXPECT_EQ(ultima_, TelaSeguinte::hubselecoes);
+            // The national-team hub opens exactly on the days his team plays.
+            if (selecao >= 0) {
+                const bool joga = clubejoganodia(selecao, kEurocopa);
+                EXPECT_EQ(ultima_ == TelaSeguinte::hubselecoes, joga) << "etapa " << t.etapa;
+                diasnohub += joga;
             }
         }
     }
     ASSERT_LT(dias, 400);
+    EXPECT_GE(diasnohub, 3);  // at least the three group days
     // The automatic decisions take the first team offered.
     ASSERT_GE(selecao, 0);
     EXPECT_EQ(diasdotorneio, 6);

@@ -37,6 +37,7 @@ TEST(CliCaixa, TemporadasContamAHistoriaPelaCaixa) {
         if (t >= 46 && t <= 48) return "goleada";
         if (t == 53 || t == 54) return "semjogar";
         if (t == 57 || t == 58) return "briga";
+        if (t == 59 || t == 60) return "torcida";
         if (t == 71 || t == 72) return "contrato";
         return "outro";
     };

@@ -44,7 +44,9 @@ TEST(CliFinancas, LivroDeCadaClube) {
         EXPECT_EQ(v(17), entradas - saidas) << m[1];
         EXPECT_NE(texto.find(m[1].str(), ini), std::string::npos) << m[1];
         if (m[2] != "true") continue;
-        EXPECT_GT(v(3), 0) << m[1];
+        // Computer clubs buy in the daily market whatever their cash; one
+        // that bought nobody is still in credit after a week.
+        if (v(9) == 0) EXPECT_GT(v(3), 0) << m[1];
         comrenda += v(4) > 0;
         ++clubes;
     }
