@@ -14,22 +14,6 @@
 
 namespace {
 
-long jogaate_fim() {
-    long jogos = 0;
-    bool hub = true;
-    while (q12::carreira().estado.tipodia != q12::kNada) {
-        if (hub)
-            for (q12::Turno t = q12::abrehub(); t.humano >= 0; t = q12::proximoturno()) q12::segundolotehub(t.lote);
-        q12::preparadiadejogo();
-        q12::joga_dia_inteiro();
-        jogos += q12::estadodia().jogosdodia;
-        const q12::PosDia p = q12::posdia();
-        if (p.tela == q12::TelaSeguinte::fimtemporada) break;
-        hub = p.depois != q12::TelaSeguinte::diadejogo;
-    }
-    return jogos;
-}
-
 void viraTemporada() {
     q12::abrefimtemporada();
     q12::continuafimtemporada();
@@ -40,7 +24,7 @@ void viraTemporada() {
 // the second season's draw and matches run on.
 bool segundatemporada() {
     if (!q12::bench::novacarreiramaior(7)) return false;
-    jogaate_fim();
+    q12::bench::jogatemporada();
     viraTemporada();
     return q12::carreira().estado.temporada == 2;
 }
@@ -71,7 +55,7 @@ void BM_TemporadaComContinentais(benchmark::State& st) {
             break;
         }
         st.ResumeTiming();
-        jogos += jogaate_fim();
+        jogos += q12::bench::jogatemporada();
     }
     st.counters["partidas"] = static_cast<double>(jogos) / static_cast<double>(std::max<int64_t>(1, st.iterations()));
 }

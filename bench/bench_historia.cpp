@@ -29,16 +29,7 @@ double temporadajogada() {
         q12::poepastajogo(q12::bench::pastamundopadrao());
         if (!q12::bench::novacarreiramaior(7)) return 0.0;
         const double t0 = cpu();
-        bool hub = true;
-        while (q12::carreira().estado.tipodia != q12::kNada) {
-            if (hub)
-                for (q12::Turno t = q12::abrehub(); t.humano >= 0; t = q12::proximoturno()) q12::segundolotehub(t.lote);
-            q12::preparadiadejogo();
-            q12::joga_dia_inteiro();
-            const q12::PosDia p = q12::posdia();
-            if (p.tela == q12::TelaSeguinte::fimtemporada) break;
-            hub = p.depois != q12::TelaSeguinte::diadejogo;
-        }
+        q12::bench::jogatemporada();
         return cpu() - t0;
     }();
     return segundos;

@@ -19,23 +19,6 @@
 
 namespace {
 
-// Returns the matches played.
-long jogatemporada() {
-    long jogos = 0;
-    bool hub = true;
-    while (q12::carreira().estado.tipodia != q12::kNada) {
-        if (hub)
-            for (q12::Turno t = q12::abrehub(); t.humano >= 0; t = q12::proximoturno()) q12::segundolotehub(t.lote);
-        q12::preparadiadejogo();
-        q12::joga_dia_inteiro();
-        jogos += q12::estadodia().jogosdodia;
-        const q12::PosDia p = q12::posdia();
-        if (p.tela == q12::TelaSeguinte::fimtemporada) break;
-        hub = p.depois != q12::TelaSeguinte::diadejogo;
-    }
-    return jogos;
-}
-
 void BM_TemporadaMaior(benchmark::State& st) {
     q12::poepastajogo(q12::bench::pastamundopadrao());
     long jogos = 0;
@@ -46,7 +29,7 @@ void BM_TemporadaMaior(benchmark::State& st) {
             break;
         }
         st.ResumeTiming();
-        jogos += jogatemporada();
+        jogos += q12::bench::jogatemporada();
     }
     st.counters["partidas/s"] = benchmark::Counter(static_cast<double>(jogos), benchmark::Counter::kIsRate);
     st.counters["partidas"] = static_cast<double>(jogos) / static_cast<double>(std::max<int64_t>(1, st.iterations()));
@@ -66,7 +49,7 @@ void BM_DezTemporadasMaior(benchmark::State& st) {
         }
         st.ResumeTiming();
         for (int t = 0; t < kTemporadas; ++t) {
-            jogos += jogatemporada();
+            jogos += q12::bench::jogatemporada();
             q12::abrefimtemporada();
             q12::continuafimtemporada();
             q12::iniciatemporada();

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "career/ciclo.h"
 #include "career/criacao.h"
+#include "career/diadejogo.h"
 #include "career/novojogo.h"
 #include "data/aleatorio.h"
 #include "data/arquivos.h"
+#include "data/enums.h"
 #include "data/estado.h"
 #include "editor/gerarmundo.h"
 
@@ -37,6 +40,24 @@ inline bool novacarreiramaior(uint64_t semente) {
     preparaescolhatimes();
     if (!escolhetime(0, carreira().paises[0].divisoes[0][0], "Bench", 29).empty()) return false;
     return criamundo().ok;
+}
+
+// The rest of the season, every human decision automatic; returns the
+// matches played.
+inline long jogatemporada() {
+    long jogos = 0;
+    bool hub = true;
+    while (carreira().estado.tipodia != kNada) {
+        if (hub)
+            for (Turno t = abrehub(); t.humano >= 0; t = proximoturno()) segundolotehub(t.lote);
+        preparadiadejogo();
+        joga_dia_inteiro();
+        jogos += estadodia().jogosdodia;
+        const PosDia p = posdia();
+        if (p.tela == TelaSeguinte::fimtemporada) break;
+        hub = p.depois != TelaSeguinte::diadejogo;
+    }
+    return jogos;
 }
 
 }  // namespace q12::bench

@@ -14,13 +14,19 @@ rapido=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 
 
 cmake -S . -B build -G Ninja "${rapido[@]}"
 cmake --build build
-ctest --test-dir build --output-on-failure -j2
+# The normal tests mostly wait (timers of the widget tests, packaging), so
+# they run while the sanitizer build compiles; their report follows it.
+( ctest --test-dir build --output-on-failure -j2 > build/ctest.log 2>&1; echo $? > build/ctest.rc ) &
+testes=$!
 
 # -O1, as the sanitizers' own documentation suggests: reports stay exact and
 # the instrumented code compiles a good deal faster than at -O2.
 cmake -S . -B build-asan -G Ninja "${rapido[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DQUADRELA_SANITIZE=ON \
       -DQUADRELA_UI=OFF -DQUADRELA_BENCH=OFF -DQUADRELA_GAMEDATA=OFF
-cmake --build build-asan
+cmake --build build-asan || { wait "$testes"; exit 1; }
+wait "$testes"
+cat build/ctest.log
+[ "$(cat build/ctest.rc)" = 0 ]
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j2
 

@@ -19,16 +19,7 @@ bool prepara() {
     static const bool ok = [] {
         q12::poepastajogo(q12::bench::pastamundopadrao());
         if (!q12::bench::novacarreiramaior(7)) return false;
-        bool hub = true;
-        while (q12::carreira().estado.tipodia != q12::kNada) {
-            if (hub)
-                for (q12::Turno t = q12::abrehub(); t.humano >= 0; t = q12::proximoturno()) q12::segundolotehub(t.lote);
-            q12::preparadiadejogo();
-            q12::joga_dia_inteiro();
-            const q12::PosDia p = q12::posdia();
-            if (p.tela == q12::TelaSeguinte::fimtemporada) break;
-            hub = p.depois != q12::TelaSeguinte::diadejogo;
-        }
+        q12::bench::jogatemporada();
         q12::bench::repetehistoria(30);
         return true;
     }();

@@ -51,22 +51,7 @@ constexpr const char* kLocaisMundo[11][8] = {
     {"Berlim", "Munique", "Hamburgo", "Dortmund", "Frankfurt", "Hannover", "Leipzig", "Nuremberg"},
 };
 constexpr const char* kSedesAmerica[7] = {"Argentina", "Brasil", "Chile", "Uruguai", "Paraguai", "Bolivia", "Colômbia"};
-constexpr const char* kLocaisAmerica[7][4] = {
-    {"Buenos Aires", "Córdoba", "Mar del Plata", "Rosário"},
-    {"São Paulo", "Rio de Janeiro", "Belo Horizonte", "Porto Alegre"},
-    {"Santiago", "Vinã del Mar", "Valparaíso", "Concepción"},
-    {"Montevidéu", "Salto", "Las Piedras", "Maldonado"},
-    {"Assunción", "Ciudad del Este", "San Lorenzo", "Lambare"},
-    {"La Paz", "Santa Cruz", "Sucre", "Potosí"},
-    {"Bogotá", "Cali", "Medellin", "Barranquilla"},
-};
 constexpr const char* kSedesEuro[7] = {"Polônia", "França", "Turquia", "Alemanha", "Espanha", "Ucrânia", "Itália"};
-constexpr const char* kLocaisEuro[7][4] = {
-    {"Varsóvia", "Poznán", "Gdansk", "Wroclaw"}, {"Paris", "Marseille", "Lyon", "Bordeaux"},
-    {"Ancara", "Istambul", "Esmirna", "Bursa"},  {"Berlim", "Munique", "Nuremberg", "Frankfurt"},
-    {"Madrid", "Sevilha", "Barcelona", "Gijón"}, {"Kiev", "Carcóvia", "Lviv", "Donestk"},
-    {"Roma", "Milão", "Nápoles", "Turim"},
-};
 
 constexpr const char* kLayoutsAmerica[5][3][4] = {
     {{"Colômbia", "Peru", "Bolivia", "Venezuela"}, {"Argentina", "México", "Uruguai", "Equador"},
@@ -476,8 +461,13 @@ std::string localselecoes(int v) {
     const torneioselecoes_ t = torneio();
     const int i = t.indicesede;
     if (t.tipo == kCopaMundo && i >= 0 && i < 11 && v >= 1 && v <= 8) return kLocaisMundo[i][v - 1];
-    if (t.tipo == kCopaAmerica && i >= 0 && i < 7 && v >= 1 && v <= 4) return kLocaisAmerica[i][v - 1];
-    if (t.tipo == kEurocopa && i >= 0 && i < 7 && v >= 1 && v <= 4) return kLocaisEuro[i][v - 1];
+    // The game's table of host cities lists Brazil first and Argentina
+    // seventh, then the seven European hosts in the Eurocopa's order.
+    const auto& cidades = cidadessede();
+    if (t.tipo == kCopaAmerica && i >= 0 && i < 7 && v >= 1 && v <= 4)
+        return cidades[static_cast<size_t>((i + 6) % 7)][static_cast<size_t>(v - 1)];
+    if (t.tipo == kEurocopa && i >= 0 && i < 7 && v >= 1 && v <= 4)
+        return cidades[static_cast<size_t>(7 + i)][static_cast<size_t>(v - 1)];
     return "";
 }
 

@@ -2,6 +2,8 @@
 // played by the day cycle, the invitation of a human, call-ups, saving.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -84,6 +86,9 @@ TEST_F(Selecoes, Eurocopa2012InteiraComConviteDoHumano) {
     const torneioselecoes_ t0 = torneio();
     EXPECT_EQ(t0.ngrupos, 4);
     EXPECT_EQ(std::string(nomepais(t0.sede)), "Polônia");
+    // Its four venues are the host's own cities.
+    for (int v = 1; v <= 4; ++v)
+        EXPECT_EQ(localselecoes(v), (std::array<std::string, 4>{"Varsóvia", "Poznán", "Gdansk", "Wroclaw"}[v - 1]));
     std::set<int> membros;
     for (const auto& g : gruposselecoes())
         for (const int32_t x : g) {

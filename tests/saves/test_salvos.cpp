@@ -1078,19 +1078,23 @@ TEST_F(Salvos, CadaIndiceDeCadaRegistroDanificadoERecusado) {
         return 0;
     };
     int danos = 0;
+    // One field damaged at a time in the base career and put back after, so
+    // each case saves the whole career without copying it (hundreds of
+    // careers, and the sanitizer build pays for every fresh page).
+    auto lido = std::make_unique<Carreira>();
     for (const Indice& x : kIndices) {
         // The first and the last of consecutive fields, each past both ends.
         for (int k : {0, x.n - 1}) {
             std::vector<int32_t> ruins = {static_cast<int32_t>(limite(x.alvo)), -2, INT32_MAX, INT32_MIN};
             if (x.alvo == Aponta::competicao) ruins.push_back(-1);  // a statistic always has its competition
+            int32_t* campo = reinterpret_cast<int32_t*>(x.registro(*base) + x.offset) + k;
+            const int32_t bom = *campo;
             for (int32_t v : ruins) {
                 SCOPED_TRACE(testing::Message() << x.nome << "[" << k << "] = " << v);
-                auto d = std::make_unique<Carreira>(*base);
-                int32_t* campo = reinterpret_cast<int32_t*>(x.registro(*d) + x.offset) + k;
                 *campo = v;
-                const Bytes b = serializajogo(*d);
-                Carreira lido;
-                EXPECT_FALSE(desserializajogo(b.data(), b.size(), lido));
+                const Bytes b = serializajogo(*base);
+                *campo = bom;
+                EXPECT_FALSE(desserializajogo(b.data(), b.size(), *lido));
                 ++danos;
             }
         }
