@@ -36,7 +36,8 @@ T* aberta() {
 void retrata(QWidget* w, const char* nome) {
     const QSize s = w->size();
     QVERIFY2(s.width() <= 1024 && s.height() <= 768, nome);
-    w->grab().save(QString("/tmp/quadrela-%1.png").arg(nome));
+    if (!qEnvironmentVariableIsEmpty("Q12_TELAS"))
+        w->grab().save(qEnvironmentVariable("Q12_TELAS") + QString("/%1.png").arg(nome));
 }
 
 int primeirolivre() {
